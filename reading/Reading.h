@@ -1,0 +1,8 @@
+// Everything the reading core offers, in one include.
+#pragma once
+
+#include "reading/BandColors.h"
+#include "reading/Colors.h"
+#include "reading/Selection.h"
+#include "reading/SelectorGrid.h"
+#include "reading/TReading.h"

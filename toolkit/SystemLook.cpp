@@ -1,0 +1,78 @@
+#include "toolkit/SystemLook.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// The classic look of a desktop button face and its shades. Fixed values keep
+// every screen the same wherever the program runs.
+QColor SystemColor(TColor color)
+{
+    switch (color) {
+    case clBtnFace:
+        return QColor(240, 240, 240);
+    case clBtnShadow:
+        return QColor(160, 160, 160);
+    case clBtnHighlight:
+        return QColor(255, 255, 255);
+    case clBtnText:
+    case clWindowText:
+        return QColor(0, 0, 0);
+    default:
+        return QColor(0, 0, 0);
+    }
+}
+
+// Fonts the forms name that Linux does not ship, with metric-compatible (or
+// closest) free fonts from Debian.
+void InstallFontSubstitutes()
+{
+#ifndef Q_OS_WIN
+    const std::array<std::pair<const char*, const char*>, 3> substitutes{{
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+    }};
+    for (const auto& [family, substitute] : substitutes) {
+        QFont::insertSubstitutions(QString::fromLatin1(family),
+                                   {QString::fromLatin1(substitute), QStringLiteral("DejaVu Sans")});
+    }
+#endif
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallFontSubstitutes)
+
+QColor ToQColor(TColor color)
+{
+    if (IsSystemColor(color))
+        return SystemColor(color);
+    return QColor(RedOf(color), GreenOf(color), BlueOf(color));
+}
+
+QFont MakeFont(const QString& family, int pixelHeight, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    font.setItalic(false);
+    font.setUnderline(false);
+    // Pixel-exact layouts want glyphs placed on whole pixels.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+QFont FormFont()
+{
+    return MakeFont(QStringLiteral("MS Sans Serif"), 11);
+}
+
+QFont StatusBarFont()
+{
+    return MakeFont(QStringLiteral("MS Sans Serif"), 12);
+}
