@@ -1,0 +1,32 @@
+#include "toolkit/Hint.h"
+
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+constexpr char HintProperty[] = "odpornikHint";
+
+} // namespace
+
+void SetHint(QWidget* control, const QString& hint)
+{
+    control->setProperty(HintProperty, hint);
+}
+
+QString HintOf(const QWidget* control)
+{
+    return control->property(HintProperty).toString();
+}
+
+QString EffectiveHint(const QWidget* control)
+{
+    for (const QWidget* widget = control; widget; widget = widget->parentWidget()) {
+        const QString hint = HintOf(widget);
+        if (!hint.isEmpty())
+            return hint;
+        if (widget->isWindow())
+            break;
+    }
+    return {};
+}
