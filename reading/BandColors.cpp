@@ -121,8 +121,7 @@ constexpr std::array<TMultiplierRow, BandColorCount> ThreeDigitMultipliers{{
     {bcSilver, {",", " ", " ohmů"}},     // 4,70 ohmů
 }};
 
-template <typename Table>
-constexpr bool RowsInColorOrder(const Table& table)
+template <typename Table> constexpr bool RowsInColorOrder(const Table& table)
 {
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (table[i].key != static_cast<TBandColor>(i))

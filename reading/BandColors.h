@@ -32,7 +32,12 @@ enum TBandColor {
 
 constexpr int BandColorCount = 12;
 
-enum TBandRole { brDigit, brMultiplier, brTolerance, brTempCoefficient };
+enum TBandRole {
+    brDigit,
+    brMultiplier,
+    brTolerance,
+    brTempCoefficient
+};
 
 // A band marker with no colour chosen. It equals the fill of the resistor body,
 // so an empty marker cannot be seen on the picture.

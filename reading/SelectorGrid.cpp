@@ -8,13 +8,7 @@ constexpr int SelectorRowPitch = 24;
 } // namespace
 
 constexpr std::array<TGridTab, 4> GridTabs{{
-    {"TabSheet3",
-     "3 proužky",
-     3,
-     {16, 152, 288},
-     121,
-     {"Panel100", "Panel101", "Panel102"},
-     103},
+    {"TabSheet3", "3 proužky", 3, {16, 152, 288}, 121, {"Panel100", "Panel101", "Panel102"}, 103},
     {"TabSheet1",
      "4 proužky",
      4,

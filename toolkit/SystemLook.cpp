@@ -38,8 +38,8 @@ void InstallFontSubstitutes()
         {"Times New Roman", "Liberation Serif"},
     }};
     for (const auto& [family, substitute] : substitutes) {
-        QFont::insertSubstitutions(QString::fromLatin1(family),
-                                   {QString::fromLatin1(substitute), QStringLiteral("DejaVu Sans")});
+        QFont::insertSubstitutions(QString::fromLatin1(family), {QString::fromLatin1(substitute),
+                                                                 QStringLiteral("DejaVu Sans")});
     }
 #endif
 }

@@ -1,0 +1,12 @@
+// The program's pictures, drawn by code so that no binary image lives in the
+// sources: the bare resistor of the reading panel and the program icon.
+#pragma once
+
+#include <QImage>
+
+// The bare resistor, 432 x 57 pixels: background 0xC0C0C0, a body filled with
+// the empty-band grey behind a black outline, and a white lead on each side.
+QImage ResistorPicture();
+
+// The program icon, 32 x 32: three banded resistors on a transparent ground.
+QImage IconPicture();
