@@ -118,7 +118,7 @@ void TCanvas::Polyline(std::initializer_list<QPoint> points)
     for (const QPoint& point : points) {
         if (previous) {
             PaintLine(*previous, point);
-            touched |= QRect(*previous, point).normalized();
+            touched |= QRect(*previous, QSize(1, 1)) | QRect(point, QSize(1, 1));
         }
         previous = &point;
     }
