@@ -50,6 +50,15 @@ inline PixelSet PixelsIn(const QImage& image, TColor color, QRect area = QRect()
     return found;
 }
 
+// The smallest rectangle around a set of pixels; null for none.
+inline QRect BoundsOf(const PixelSet& pixels)
+{
+    QRect bounds;
+    for (const auto& [x, y] : pixels)
+        bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
 // The smallest rectangle around the pixels of a part of the image whose
 // colour is none of the given ones; null when there are none.
 inline QRect BoundsOfOthers(const QImage& image, const std::set<TColor>& colors, QRect area)
