@@ -144,6 +144,7 @@ void FlatButtonLooksTest::parentGivesTheCaptionTheNameWithoutDrawing()
 
     made.SetParent(hidden);
     QCOMPARE(made.Caption(), QStringLiteral("FlatButton2"));
+    QCOMPARE(made.size(), QSize(86, 22));
     QVERIFY(made.Canvas()->Image().isNull());
 
     made.SetCaption(QStringLiteral("OK"));
