@@ -1,0 +1,222 @@
+// The canvas of a windowless control: exact pixels of each drawing operation,
+// drawings that reach the screen at once and stay there, clipping, and what
+// happens with no surface to draw on.
+#include "TestSupport.h"
+
+#include "toolkit/Bitmap.h"
+#include "toolkit/GraphicControl.h"
+
+#include <QTest>
+
+namespace {
+
+// A control that draws nothing itself, so every pixel is the test's drawing.
+class Sheet : public TGraphicControl
+{
+public:
+    using TGraphicControl::TGraphicControl;
+    int paints = 0;
+
+protected:
+    void Paint() override { ++paints; }
+};
+
+PixelSet Span(QPoint first, QPoint last)
+{
+    PixelSet pixels;
+    const QPoint step((last.x() > first.x()) - (last.x() < first.x()),
+                      (last.y() > first.y()) - (last.y() < first.y()));
+    for (QPoint at = first;; at += step) {
+        pixels.insert({at.x(), at.y()});
+        if (at == last)
+            break;
+    }
+    return pixels;
+}
+
+} // namespace
+
+class CanvasTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void fillRectLeavesRightAndBottomEdgesOut();
+    void frameRectPaintsTheRingInsideTheRectangle();
+    void polylineLeavesTheEndPointOut_data();
+    void polylineLeavesTheEndPointOut();
+    void textOutBacksItsCellsWithTheBrush();
+    void brushCopyScalesAndPaintsTheTransparentColourInTheBrush();
+    void drawingIsClippedToTheControl();
+    void drawingStaysThroughARepaint();
+    void withoutAParentNothingIsDrawn();
+
+private:
+    QWidget* host = nullptr;
+    Sheet* sheet = nullptr;
+    TCanvas* canvas = nullptr;
+};
+
+void CanvasTest::init()
+{
+    host = new QWidget;
+    host->setAutoFillBackground(true);
+    QPalette palette = host->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    host->setPalette(palette);
+    host->resize(120, 90);
+    sheet = new Sheet;
+    sheet->SetName(QStringLiteral("Sheet1"));
+    sheet->SetBounds(20, 20, 40, 30);
+    sheet->SetParent(host);
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    canvas = sheet->Canvas();
+    canvas->SetBrushColor(clWhite);
+    canvas->FillRect(Rect(0, 0, 40, 30));
+}
+
+void CanvasTest::cleanup()
+{
+    delete host;
+}
+
+// Each check below reads the screen right after the drawing, with no events
+// processed in between: a drawing outside the paint cycle is shown at once.
+void CanvasTest::fillRectLeavesRightAndBottomEdgesOut()
+{
+    canvas->SetBrushColor(clRed);
+    canvas->FillRect(Rect(2, 3, 7, 9));
+
+    PixelSet expected;
+    for (int y = 3; y < 9; ++y)
+        for (int x = 2; x < 7; ++x)
+            expected.insert({x, y});
+    QCOMPARE(PixelsIn(ScreenOf(sheet), clRed), expected);
+}
+
+void CanvasTest::frameRectPaintsTheRingInsideTheRectangle()
+{
+    canvas->SetBrushColor(clBlue);
+    canvas->FrameRect(Rect(1, 2, 6, 6));
+
+    PixelSet expected = Span({1, 2}, {5, 2});
+    expected.merge(Span({1, 5}, {5, 5}));
+    expected.merge(Span({1, 3}, {1, 4}));
+    expected.merge(Span({5, 3}, {5, 4}));
+    QCOMPARE(PixelsIn(ScreenOf(sheet), clBlue), expected);
+}
+
+void CanvasTest::polylineLeavesTheEndPointOut_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<PixelSet>("expected");
+
+    QTest::newRow("rightwards") << QPoint(2, 5) << QPoint(6, 5) << Span({2, 5}, {5, 5});
+    QTest::newRow("leftwards") << QPoint(6, 5) << QPoint(2, 5) << Span({6, 5}, {3, 5});
+    QTest::newRow("downwards") << QPoint(4, 1) << QPoint(4, 4) << Span({4, 1}, {4, 3});
+    QTest::newRow("upwards") << QPoint(4, 4) << QPoint(4, 1) << Span({4, 4}, {4, 2});
+    QTest::newRow("from beyond the right edge to beyond the left")
+        << QPoint(40, 29) << QPoint(-1, 29) << Span({39, 29}, {0, 29});
+    QTest::newRow("to itself") << QPoint(3, 3) << QPoint(3, 3) << PixelSet();
+}
+
+void CanvasTest::polylineLeavesTheEndPointOut()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(PixelSet, expected);
+
+    canvas->SetPenColor(clGreen);
+    canvas->Polyline({from, to});
+
+    QCOMPARE(PixelsIn(ScreenOf(sheet), clGreen), expected);
+}
+
+void CanvasTest::textOutBacksItsCellsWithTheBrush()
+{
+    canvas->Font()->SetName(QStringLiteral("Arial"));
+    canvas->Font()->SetHeight(12);
+    canvas->Font()->SetColor(clBlack);
+    canvas->SetBrushColor(clYellow);
+    const QString text = QStringLiteral("Hm&x");
+    const QRect cells(3, 4, canvas->TextWidth(text), canvas->TextHeight(text));
+    QVERIFY(cells.width() > 0 && cells.height() > 0);
+
+    canvas->TextOut(cells.left(), cells.top(), text);
+
+    const QImage screen = ScreenOf(sheet);
+    QVERIFY(PixelsIn(screen, clWhite, cells).empty());
+    QVERIFY(!BoundsOfOthers(screen, {clYellow}, cells).isNull()); // some ink
+    const PixelSet untouched = PixelsIn(screen, clWhite);
+    QCOMPARE(untouched.size(), std::size_t(40 * 30 - cells.width() * cells.height()));
+}
+
+void CanvasTest::brushCopyScalesAndPaintsTheTransparentColourInTheBrush()
+{
+    // Each source pixel becomes a 2 x 2 block; lime is the transparent colour.
+    const TColor source[2][4] = {{clLime, clRed, clBlue, clLime}, {clRed, clLime, clRed, clBlue}};
+    TBitmap bitmap;
+    bitmap.SetSize(4, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            bitmap.SetPixel(x, y, source[y][x]);
+
+    canvas->SetBrushColor(clYellow);
+    canvas->BrushCopy(Rect(10, 10, 18, 14), bitmap, Rect(0, 0, 4, 2), clLime);
+
+    const QImage screen = ScreenOf(sheet);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const TColor wanted = source[y / 2][x / 2] == clLime ? clYellow : source[y / 2][x / 2];
+            QCOMPARE(PixelOf(screen, 10 + x, 10 + y), wanted);
+        }
+    }
+    QCOMPARE(PixelsIn(screen, clWhite).size(), std::size_t(40 * 30 - 8 * 4));
+}
+
+void CanvasTest::drawingIsClippedToTheControl()
+{
+    canvas->SetBrushColor(clRed);
+    canvas->FillRect(Rect(-10, -10, 100, 100));
+    canvas->SetPenColor(clBlue);
+    canvas->Polyline({QPoint(-5, 10), QPoint(80, 10)});
+
+    QCOMPARE(PixelsIn(ScreenOf(host), clRed).size() + PixelsIn(ScreenOf(host), clBlue).size(),
+             std::size_t(40 * 30));
+    QCOMPARE(PixelsIn(ScreenOf(host), clWhite).size(), std::size_t(120 * 90 - 40 * 30));
+}
+
+void CanvasTest::drawingStaysThroughARepaint()
+{
+    canvas->SetBrushColor(clRed);
+    canvas->FillRect(Rect(0, 0, 40, 30));
+    const int paints = sheet->paints;
+
+    sheet->Invalidate();
+
+    QTRY_VERIFY(sheet->paints > paints);
+    QCOMPARE(PixelsIn(ScreenOf(sheet), clRed).size(), std::size_t(40 * 30));
+}
+
+void CanvasTest::withoutAParentNothingIsDrawn()
+{
+    Sheet orphan;
+    orphan.SetBounds(0, 0, 30, 20);
+    TCanvas* orphanCanvas = orphan.Canvas();
+    orphanCanvas->SetBrushColor(clRed);
+
+    orphanCanvas->FillRect(Rect(0, 0, 30, 20));
+    orphanCanvas->FrameRect(Rect(0, 0, 30, 20));
+    orphanCanvas->TextOut(1, 1, QStringLiteral("x"));
+    orphanCanvas->Polyline({QPoint(0, 0), QPoint(10, 0)});
+
+    QVERIFY(orphanCanvas->Image().isNull());
+    QVERIFY(orphanCanvas->TextWidth(QStringLiteral("x")) > 0); // measuring needs no surface
+}
+
+QTEST_MAIN(CanvasTest)
+#include "tst_canvas.moc"

@@ -1,0 +1,258 @@
+// The windowless control base: the order in which mouse notifications reach
+// a control (Click before MouseUp, the double-click mark, other buttons),
+// enter and leave also while the mouse is held, repaints ending in Paint,
+// the pointer queries, and who destroys a control.
+#include "TestSupport.h"
+
+#include "toolkit/GraphicControl.h"
+#include "toolkit/MousePointer.h"
+
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+QString ButtonName(TMouseButton button)
+{
+    switch (button) {
+    case mbLeft:
+        return QStringLiteral("L");
+    case mbRight:
+        return QStringLiteral("R");
+    case mbMiddle:
+        return QStringLiteral("M");
+    }
+    return QStringLiteral("?");
+}
+
+QString ShiftName(TShiftState shift)
+{
+    QString name;
+    const std::pair<TShiftStateItem, char> letters[] = {
+        {ssShift, 'S'}, {ssAlt, 'A'},    {ssCtrl, 'C'},  {ssLeft, 'L'},
+        {ssRight, 'R'}, {ssMiddle, 'M'}, {ssDouble, 'D'}};
+    for (const auto& [item, letter] : letters)
+        if (shift.Contains(item))
+            name += QLatin1Char(letter);
+    return QLatin1Char('{') + name + QLatin1Char('}');
+}
+
+// Writes down every notification it gets.
+class Recorder : public TGraphicControl
+{
+public:
+    using TGraphicControl::TGraphicControl;
+    QStringList log;
+    int paints = 0;
+
+protected:
+    void Paint() override { ++paints; }
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override
+    {
+        log << QStringLiteral("down %1 %2 %3,%4")
+                   .arg(ButtonName(button), ShiftName(shift))
+                   .arg(x)
+                   .arg(y);
+    }
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override
+    {
+        log << QStringLiteral("up %1 %2 %3,%4")
+                   .arg(ButtonName(button), ShiftName(shift))
+                   .arg(x)
+                   .arg(y);
+    }
+    void Click() override { log << QStringLiteral("click"); }
+    void MouseEnter() override { log << QStringLiteral("enter"); }
+    void MouseLeave() override { log << QStringLiteral("leave"); }
+};
+
+// What the user does, one step at a time.
+enum Step {
+    MoveIn,      // to (5, 5) of the control
+    MoveInAgain, // to (30, 12) of the control
+    MoveOut,     // to a point of the window beside the control
+    PressLeft,
+    PressLeftShiftCtrl,
+    ReleaseLeft,
+    PressRight,
+    ReleaseRight,
+    PressMiddle,
+    ReleaseMiddle,
+    DoubleClickLeft,
+};
+
+} // namespace
+
+class GraphicControlTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void mouseNotificationsArriveInOrder_data();
+    void mouseNotificationsArriveInOrder();
+    void aToolkitRepaintEndsInPaint();
+    void pointerQueriesFindTheControlEvenWhenDisabled();
+    void ownerDestroysTheControl();
+    void parentMayDestroyTheControlFirst();
+
+private:
+    void Do(Step step);
+
+    QWidget* host = nullptr;
+    Recorder* control = nullptr;
+    TestPointer* pointer = nullptr;
+};
+
+void GraphicControlTest::init()
+{
+    host = new QWidget;
+    host->resize(200, 100);
+    control = new Recorder;
+    control->SetName(QStringLiteral("Recorder1"));
+    control->SetBounds(10, 10, 86, 22);
+    control->SetParent(host);
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    pointer = new TestPointer(host);
+    pointer->MoveTo(host, QPoint(150, 80));
+    control->log.clear();
+}
+
+void GraphicControlTest::cleanup()
+{
+    delete pointer;
+    delete host;
+}
+
+void GraphicControlTest::Do(Step step)
+{
+    switch (step) {
+    case MoveIn:
+        pointer->MoveTo(control, QPoint(5, 5));
+        break;
+    case MoveInAgain:
+        pointer->MoveTo(control, QPoint(30, 12));
+        break;
+    case MoveOut:
+        pointer->MoveTo(host, QPoint(150, 80));
+        break;
+    case PressLeft:
+        pointer->Press(Qt::LeftButton);
+        break;
+    case PressLeftShiftCtrl:
+        pointer->Press(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        break;
+    case ReleaseLeft:
+        pointer->Release(Qt::LeftButton);
+        break;
+    case PressRight:
+        pointer->Press(Qt::RightButton);
+        break;
+    case ReleaseRight:
+        pointer->Release(Qt::RightButton);
+        break;
+    case PressMiddle:
+        pointer->Press(Qt::MiddleButton);
+        break;
+    case ReleaseMiddle:
+        pointer->Release(Qt::MiddleButton);
+        break;
+    case DoubleClickLeft:
+        pointer->DoubleClick(Qt::LeftButton);
+        break;
+    }
+}
+
+void GraphicControlTest::mouseNotificationsArriveInOrder_data()
+{
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("over and away") << QList<int>{MoveIn, MoveOut} << QStringList{"enter", "leave"};
+    QTest::newRow("click: Click before MouseUp")
+        << QList<int>{MoveIn, PressLeft, ReleaseLeft}
+        << QStringList{"enter", "down L {L} 5,5", "click", "up L {} 5,5"};
+    QTest::newRow("keys held at the press")
+        << QList<int>{MoveIn, PressLeftShiftCtrl, ReleaseLeft}
+        << QStringList{"enter", "down L {SCL} 5,5", "click", "up L {} 5,5"};
+    QTest::newRow("released outside: leave while held, no click")
+        << QList<int>{MoveIn, PressLeft, MoveOut, ReleaseLeft}
+        << QStringList{"enter", "down L {L} 5,5", "leave", "up L {} 140,70"};
+    QTest::newRow("dragged off and back: click where released")
+        << QList<int>{MoveIn, PressLeft, MoveOut, MoveInAgain, ReleaseLeft}
+        << QStringList{"enter", "down L {L} 5,5", "leave", "enter", "click", "up L {} 30,12"};
+    QTest::newRow("pressed beside, released on it: no click")
+        << QList<int>{MoveOut, PressLeft, MoveIn, ReleaseLeft} << QStringList{"enter"};
+    QTest::newRow("double-click: one click, second press marked")
+        << QList<int>{MoveIn, DoubleClickLeft}
+        << QStringList{"enter",       "down L {L} 5,5",  "click",
+                       "up L {} 5,5", "down L {LD} 5,5", "up L {} 5,5"};
+    QTest::newRow("right button: no click")
+        << QList<int>{MoveIn, PressRight, ReleaseRight}
+        << QStringList{"enter", "down R {R} 5,5", "up R {} 5,5"};
+    QTest::newRow("right button held off the control")
+        << QList<int>{MoveIn, PressRight, MoveOut, ReleaseRight}
+        << QStringList{"enter", "down R {R} 5,5", "leave", "up R {} 140,70"};
+    QTest::newRow("middle button: no click")
+        << QList<int>{MoveIn, PressMiddle, ReleaseMiddle}
+        << QStringList{"enter", "down M {M} 5,5", "up M {} 5,5"};
+}
+
+void GraphicControlTest::mouseNotificationsArriveInOrder()
+{
+    QFETCH(QList<int>, steps);
+    QFETCH(QStringList, expected);
+
+    for (const int step : steps)
+        Do(static_cast<Step>(step));
+
+    QCOMPARE(control->log, expected);
+}
+
+void GraphicControlTest::aToolkitRepaintEndsInPaint()
+{
+    const int paints = control->paints;
+    control->Invalidate();
+    QTRY_VERIFY(control->paints > paints);
+}
+
+void GraphicControlTest::pointerQueriesFindTheControlEvenWhenDisabled()
+{
+    pointer->MoveTo(control, QPoint(40, 11));
+    control->setEnabled(false);
+
+    QCOMPARE(PointerPos(), control->mapToGlobal(QPoint(40, 11)));
+    QCOMPARE(ControlAtPos(PointerPos()), control);
+    QCOMPARE(ControlAtPos(host->mapToGlobal(QPoint(150, 80))), host);
+}
+
+void GraphicControlTest::ownerDestroysTheControl()
+{
+    auto* owner = new QObject;
+    QPointer<Recorder> owned = new Recorder(owner);
+    owned->SetParent(host);
+
+    delete owner;
+
+    QVERIFY(owned.isNull());
+    QVERIFY(host->findChildren<Recorder*>().contains(control));
+    QCOMPARE(host->findChildren<Recorder*>().size(), 1);
+}
+
+void GraphicControlTest::parentMayDestroyTheControlFirst()
+{
+    QObject owner;
+    auto* panel = new QWidget(host);
+    QPointer<Recorder> owned = new Recorder(&owner);
+    owned->SetParent(panel);
+
+    delete panel;
+
+    QVERIFY(owned.isNull());
+    QVERIFY(owner.children().isEmpty()); // nothing left behind for the owner to destroy again
+}
+
+QTEST_MAIN(GraphicControlTest)
+#include "tst_graphiccontrol.moc"
