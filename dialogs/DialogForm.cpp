@@ -3,6 +3,7 @@
 #include "toolkit/SystemLook.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -33,6 +34,17 @@ void TDialogForm::showEvent(QShowEvent* event)
     // these dialogs stand in the middle of the desktop instead, every time.
     if (!event->spontaneous())
         CentreOnDesktop();
+}
+
+void TDialogForm::keyPressEvent(QKeyEvent* event)
+{
+    // QDialog would close on Escape. These dialogs have no cancel key: they
+    // close only by their button or their close box.
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TDialogForm::CentreOnDesktop()

@@ -3,9 +3,11 @@
 #include "controls/ButtonComps.h"
 #include "toolkit/SystemLook.h"
 
-#include <QPlainTextEdit>
 #include <QScrollArea>
-#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextFrame>
 
 namespace {
 
@@ -16,6 +18,37 @@ void PaintOnFace(QWidget* widget, QPalette::ColorRole role)
     widget->setPalette(palette);
     widget->setBackgroundRole(role);
     widget->setAutoFillBackground(true);
+}
+
+// The lines of the help texts were broken by hand for the form font's
+// narrow glyphs, 13 pixels a line. Its substitute is a little wider and a
+// little lower: squeezed to 95 percent every line fits its memo as written,
+// and a fixed line pitch keeps the text as tall as it was laid out.
+constexpr int MemoStretch = 95;
+constexpr int MemoLinePitch = 13;
+constexpr int MemoSideMargin = 2;
+
+QFont MemoFont()
+{
+    QFont font = FormFont();
+    font.setStretch(MemoStretch);
+    return font;
+}
+
+void SetMemoLayout(QTextDocument* document)
+{
+    QTextFrameFormat frame = document->rootFrame()->frameFormat();
+    frame.setTopMargin(0);
+    frame.setBottomMargin(0);
+    frame.setLeftMargin(MemoSideMargin);
+    frame.setRightMargin(MemoSideMargin);
+    document->rootFrame()->setFrameFormat(frame);
+
+    QTextBlockFormat lines;
+    lines.setLineHeight(MemoLinePitch, QTextBlockFormat::FixedHeight);
+    QTextCursor all(document);
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(lines);
 }
 
 } // namespace
@@ -46,7 +79,7 @@ QScrollArea* MakeScrollBox(QWidget* form, const QRect& bounds)
     return box;
 }
 
-QPlainTextEdit* MakeMemo(QScrollArea* box, const QRect& bounds, const QString& text)
+QTextEdit* MakeMemo(QScrollArea* box, const QRect& bounds, const QString& text)
 {
     // The box scrolls one widget at its top-left corner, so the memo sits on a
     // plain face that reaches exactly to the memo's right and bottom edges:
@@ -56,15 +89,19 @@ QPlainTextEdit* MakeMemo(QScrollArea* box, const QRect& bounds, const QString& t
     contents->resize(bounds.x() + bounds.width(), bounds.y() + bounds.height());
     PaintOnFace(contents, QPalette::Window);
 
-    auto* memo = new QPlainTextEdit(contents);
+    auto* memo = new QTextEdit(contents);
     memo->setObjectName(QStringLiteral("Memo1"));
     memo->setGeometry(bounds);
     memo->setFrameShape(QFrame::NoFrame);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setLineWrapMode(QTextEdit::WidgetWidth);
     memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    memo->setAcceptRichText(false);
+    memo->setUndoRedoEnabled(false);
+    memo->setFont(MemoFont());
     memo->setPlainText(text);
+    SetMemoLayout(memo->document());
     // Read-only, yet the caret still moves and text can be selected with the
     // keyboard: setReadOnly alone would take the keyboard caret away.
     memo->setReadOnly(true);
@@ -75,7 +112,6 @@ QPlainTextEdit* MakeMemo(QScrollArea* box, const QRect& bounds, const QString& t
     palette.setColor(QPalette::Base, ToQColor(clBtnFace));
     palette.setColor(QPalette::Text, ToQColor(clWindowText));
     memo->setPalette(palette);
-    memo->setFont(box->font());
 
     box->setWidget(contents);
     memo->setFocus();

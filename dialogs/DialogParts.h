@@ -7,8 +7,8 @@
 #include <QRect>
 #include <QString>
 
-class QPlainTextEdit;
 class QScrollArea;
+class QTextEdit;
 class QWidget;
 class TFlatButton;
 
@@ -24,7 +24,7 @@ QScrollArea* MakeScrollBox(QWidget* form, const QRect& bounds);
 // A borderless, read-only, word-wrapping text on the dialog's face, placed in
 // the box at bounds. The box scrolls it; it has no scroll bars of its own.
 // It takes the focus, with the caret at the start of the text.
-QPlainTextEdit* MakeMemo(QScrollArea* box, const QRect& bounds, const QString& text);
+QTextEdit* MakeMemo(QScrollArea* box, const QRect& bounds, const QString& text);
 
 // The dialog's flat "OK" button; the border colour and the caption's
 // character height in pixels differ from dialog to dialog.

@@ -5,8 +5,8 @@
 #include "dialogs/DialogForm.h"
 
 class QObject;
-class QPlainTextEdit;
 class QScrollArea;
+class QTextEdit;
 class TFlatButton;
 class TLinkLabel;
 
@@ -21,7 +21,7 @@ public:
     TLinkLabel* Label1;
     TLinkLabel* Label2;
     QScrollArea* ScrollBox1;
-    QPlainTextEdit* Memo1;
+    QTextEdit* Memo1;
 
     void FlatButton1Click(QObject* sender);
     void Label2Click(QObject* sender);

@@ -4,8 +4,8 @@
 #include "dialogs/DialogForm.h"
 
 class QObject;
-class QPlainTextEdit;
 class QScrollArea;
+class QTextEdit;
 class TFlatButton;
 
 class TPercentage : public TDialogForm
@@ -16,7 +16,7 @@ public:
     TPercentage();
 
     QScrollArea* ScrollBox1;
-    QPlainTextEdit* Memo1;
+    QTextEdit* Memo1;
     TFlatButton* FlatButton1;
 
     void FlatButton1Click(QObject* sender);
