@@ -1,0 +1,103 @@
+// TFlatButton: the program's flat push button, which draws itself.
+//
+// A caption, a picture (the glyph) or both on a face of one colour inside a
+// one-pixel frame, in three looks: normal; hover (ColorOver face, raised
+// bevel); pressed (ColorDown face, content one pixel right and down, sunken
+// bevel). The button keeps no record of which look is on the screen: each
+// mouse notification draws its look at once, and every repaint the toolkit
+// asks for draws the normal look. It cannot take the keyboard focus.
+#pragma once
+
+#include "reading/Colors.h"
+#include "toolkit/Bitmap.h"
+#include "toolkit/Events.h"
+#include "toolkit/GraphicControl.h"
+
+#include <QString>
+
+class TFlatButton : public TGraphicControl
+{
+    Q_OBJECT
+
+public:
+    // 86 x 22, the face in the button-face colour, an "Arial" font in black.
+    // The owner only decides the lifetime; SetParent places the button.
+    explicit TFlatButton(QObject* owner = nullptr);
+
+    // Also makes the button's name its caption, without drawing, so a button
+    // made in code reads "FlatButton1" until its caption is written.
+    void SetParent(QWidget* parent) override;
+
+    // The writers of Caption, Color, ColorBorder and ShowCaption draw the
+    // normal look at once, even when the value does not change. The others
+    // only store; the next drawing of a look that uses them shows them.
+    QString Caption() const { return caption; }
+    void SetCaption(const QString& value);
+    TColor Color() const { return color; }
+    void SetColor(TColor value);
+    TColor ColorBorder() const { return colorBorder; }
+    void SetColorBorder(TColor value);
+    TColor ColorOverCaption() const { return colorOverCaption; }
+    void SetColorOverCaption(TColor value) { colorOverCaption = value; }
+    TColor ColorOver() const { return colorOver; }
+    void SetColorOver(TColor value) { colorOver = value; }
+    TColor ColorDown() const { return colorDown; }
+    void SetColorDown(TColor value) { colorDown = value; }
+
+    // Whether the button reacts to the mouse. It is the button's own: false
+    // still leaves the control enabled for Qt, so it keeps its hint and its
+    // OnMouseMove and still shows the normal look when the pointer leaves.
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value) { enabled = value; }
+
+    bool ShowCaption() const { return showCaption; }
+    void SetShowCaption(bool value);
+
+    // The button's own bitmap, always the same one; changing it in place
+    // shows at the next drawing. SetGlyph copies a picture into it (null
+    // empties it) and schedules a repaint; the caller keeps its bitmap.
+    TBitmap* Glyph() { return &glyph; }
+    void SetGlyph(const TBitmap* bitmap);
+
+    void SetOnClick(TNotifyEvent handler) { onClick = std::move(handler); }
+    void SetOnMouseDown(TMouseEvent handler) { onMouseDown = std::move(handler); }
+    void SetOnMouseUp(TMouseEvent handler) { onMouseUp = std::move(handler); }
+    // Raised after the hover look and after the normal look that the pointer
+    // leaving draws, and only while Enabled is true.
+    void SetOnMouseEnter(TNotifyEvent handler) { onMouseEnter = std::move(handler); }
+    void SetOnMouseLeave(TNotifyEvent handler) { onMouseLeave = std::move(handler); }
+
+protected:
+    void Paint() override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void Click() override;
+    void MouseEnter() override;
+    void MouseLeave() override;
+
+private:
+    enum class TLook {
+        Normal,
+        Hover,
+        Pressed
+    };
+
+    void DrawLook(TLook look);
+    void DrawContent(int shift);
+    void DrawBevel(TColor topLeft, TColor bottomRight);
+
+    QString caption;
+    TColor color;
+    TColor colorBorder;
+    TColor colorOverCaption;
+    TColor colorOver;
+    TColor colorDown;
+    TMouseEvent onMouseDown;
+    TMouseEvent onMouseUp;
+    TNotifyEvent onMouseEnter;
+    TNotifyEvent onMouseLeave;
+    bool enabled;
+    TBitmap glyph;
+    bool showCaption;
+    TNotifyEvent onClick;
+};

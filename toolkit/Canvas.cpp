@@ -1,0 +1,177 @@
+#include "toolkit/Canvas.h"
+
+#include "toolkit/Bitmap.h"
+#include "toolkit/PixelColor.h"
+#include "toolkit/SystemLook.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+
+TCanvas::TCanvas(QWidget* control) : control(control) {}
+
+bool TCanvas::HasSurface() const
+{
+    return control->parentWidget() && control->width() > 0 && control->height() > 0;
+}
+
+void TCanvas::FitBufferToControl()
+{
+    if (image.size() == control->size())
+        return;
+    // Pixels outside the drawn parts stay transparent, so the parent shows
+    // through as it would under a windowless control.
+    QImage resized(control->size(), QImage::Format_ARGB32_Premultiplied);
+    resized.fill(Qt::transparent);
+    if (!image.isNull()) {
+        QPainter painter(&resized);
+        painter.drawImage(0, 0, image);
+    }
+    image = resized;
+}
+
+void TCanvas::Show(const QRect& area)
+{
+    const QRect visible = area & control->rect();
+    if (paintCycles > 0 || visible.isEmpty())
+        return;
+    // repaint() rather than update(): the drawing must be on the screen
+    // before the handler that made it returns, as a direct drawing would be.
+    presenting = true;
+    control->repaint(visible);
+    presenting = false;
+}
+
+void TCanvas::PresentTo(QPainter& painter, const QRect& area) const
+{
+    if (!image.isNull())
+        painter.drawImage(area, image, area);
+}
+
+TColor TCanvas::Pixel(int x, int y) const
+{
+    return image.valid(x, y) ? ToTColor(image.pixel(x, y)) : clBlack;
+}
+
+void TCanvas::FillRect(const TRect& r)
+{
+    if (!HasSurface() || r.Empty())
+        return;
+    FitBufferToControl();
+    {
+        QPainter painter(&image);
+        painter.fillRect(r.ToQRect(), ToQColor(brushColor));
+    }
+    Show(r.ToQRect());
+}
+
+void TCanvas::FrameRect(const TRect& r)
+{
+    if (r.Empty())
+        return;
+    FillRect(Rect(r.Left, r.Top, r.Right, r.Top + 1));
+    FillRect(Rect(r.Left, r.Bottom - 1, r.Right, r.Bottom));
+    FillRect(Rect(r.Left, r.Top, r.Left + 1, r.Bottom));
+    FillRect(Rect(r.Right - 1, r.Top, r.Right, r.Bottom));
+}
+
+int TCanvas::TextWidth(const QString& s) const
+{
+    return QFontMetrics(font.ToQFont()).horizontalAdvance(s);
+}
+
+int TCanvas::TextHeight(const QString&) const
+{
+    // One line is as high as the font's cell, whatever characters it holds.
+    return QFontMetrics(font.ToQFont()).height();
+}
+
+void TCanvas::TextOut(int x, int y, const QString& s)
+{
+    if (!HasSurface() || s.isEmpty())
+        return;
+    FitBufferToControl();
+    const QFont qfont = font.ToQFont();
+    const QFontMetrics metrics(qfont);
+    const QRect cells(x, y, metrics.horizontalAdvance(s), metrics.height());
+    {
+        QPainter painter(&image);
+        painter.fillRect(cells, ToQColor(brushColor));
+        painter.setFont(qfont);
+        painter.setPen(ToQColor(font.Color()));
+        // drawText at a point writes one line and gives '&' no meaning.
+        painter.drawText(QPoint(x, y + metrics.ascent()), s);
+    }
+    Show(cells);
+}
+
+void TCanvas::Polyline(std::initializer_list<QPoint> points)
+{
+    if (!HasSurface() || points.size() < 2)
+        return;
+    FitBufferToControl();
+    QRect touched;
+    const QPoint* previous = nullptr;
+    for (const QPoint& point : points) {
+        if (previous) {
+            PaintLine(*previous, point);
+            touched |= QRect(*previous, point).normalized();
+        }
+        previous = &point;
+    }
+    Show(touched);
+}
+
+// Bresenham's line from one point towards another, leaving out the second
+// point so that consecutive lines meet without painting a corner twice.
+void TCanvas::PaintLine(QPoint from, QPoint to)
+{
+    const QRgb rgb = ToQColor(penColor).rgb();
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = -std::abs(to.y() - from.y());
+    const int stepX = from.x() < to.x() ? 1 : -1;
+    const int stepY = from.y() < to.y() ? 1 : -1;
+    int error = dx + dy;
+    QPoint at = from;
+    while (at != to) {
+        if (image.valid(at))
+            image.setPixel(at, rgb);
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            at.rx() += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            at.ry() += stepY;
+        }
+    }
+}
+
+void TCanvas::BrushCopy(const TRect& dest, const TBitmap& bitmap, const TRect& source,
+                        TColor transparent)
+{
+    if (!HasSurface() || dest.Empty() || source.Empty() || bitmap.Empty())
+        return;
+    FitBufferToControl();
+    QImage picture =
+        bitmap.Image().copy(source.ToQRect()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const TColor key = ToTColor(ToQColor(transparent).rgb());
+    const QRgb fill = ToQColor(brushColor).rgb();
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (ToTColor(picture.pixel(x, y)) == key)
+                picture.setPixel(x, y, fill);
+        }
+    }
+    {
+        QPainter painter(&image);
+        // Nearest-neighbour scaling: a stretched glyph keeps its exact colours.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(dest.ToQRect(), picture);
+    }
+    Show(dest.ToQRect());
+}
