@@ -149,7 +149,11 @@ void DialogLayoutTest::frame()
     QVERIFY(ok->Enabled());
     QVERIFY(ok->ShowHint());
     QVERIFY(!ok->ParentShowHint());
-    Q_UNUSED(captionHeight);
+    QCOMPARE(ok->Font()->Name(), QStringLiteral("Times New Roman"));
+    QCOMPARE(ok->Font()->Height(), captionHeight);
+    QVERIFY(ok->Font()->Bold());
+    QCOMPARE(ok->Font()->Color(), clBlack);
+    QVERIFY(ok->Hint().isEmpty());
 }
 
 void DialogLayoutTest::memoText_data()
