@@ -11,8 +11,8 @@
 
 namespace {
 
-// Memo1's 36 lines (the second holds the program's name and version), one per source line; blanks
-// at line ends belong to the text.
+// Memo1's 36 lines, one per source line; blanks at line ends belong to the
+// text. The second line holds the program's name and version.
 constexpr char MemoLines[] = R"(
 
 Odpornik v2.0
@@ -51,10 +51,6 @@ pomocí barevného kódu.
 
 
 )";
-
-} // namespace
-
-namespace {
 
 // A link: its address as its text, bold, in its own colour on the dialog's face.
 TLinkLabel* MakeLink(QWidget* form, const QString& name, int left, int top, TColor color,
