@@ -1,0 +1,208 @@
+// Opening the dialogs the way the menu does: modal over a main window,
+// closed by the button or the close box, destroyed after each showing; and
+// the links of the About box.
+#include "DialogCases.h"
+
+#include "controls/ButtonComps.h"
+#include "resources/Author.h"
+#include "toolkit/LinkLabel.h"
+#include "toolkit/ShellOpen.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+// A click as the window system delivers it: to the window at the control's
+// centre, so that a window blocked by a modal dialog does not get it.
+void ClickThroughWindow(QWidget* control)
+{
+    QWidget* window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      control->mapTo(window, control->rect().center()));
+}
+
+// Opens a dialog with showModal and, once it is up, hands it to whileShown,
+// which must close it. Returns whether the dialog came up and was closed by
+// whileShown; a dialog left open is closed here so that the test goes on.
+bool WhileShown(void (*showModal)(), const std::function<void(QWidget* dialog)>& whileShown)
+{
+    bool cameUp = false;
+    bool leftOpen = false;
+    QTimer::singleShot(0, [&] {
+        // The timer fires inside the dialog's modal loop.
+        QWidget* dialog = QApplication::activeModalWidget();
+        cameUp = dialog && QTest::qWaitForWindowExposed(dialog);
+        if (cameUp)
+            whileShown(dialog);
+        if (QWidget* still = QApplication::activeModalWidget()) {
+            leftOpen = true;
+            still->close();
+        }
+    });
+    showModal();
+    return cameUp && !leftOpen;
+}
+
+} // namespace
+
+class DialogShowingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void closing_data();
+    void closing();
+    void reopeningShowsAFreshDialog_data() { AddDialogRows(); }
+    void reopeningShowsAFreshDialog();
+    void escapeLeavesTheDialogOpen();
+    void aboutLinksOpenTheirAddressesAndLeaveTheDialogOpen();
+
+private:
+    // The main window's stand-in: one button that counts its clicks.
+    std::unique_ptr<QWidget> mainWindow;
+    QPushButton* mainButton = nullptr;
+    int mainClicks = 0;
+};
+
+void DialogShowingTest::init()
+{
+    mainWindow = std::make_unique<QWidget>();
+    mainWindow->resize(300, 200);
+    mainButton = new QPushButton(QStringLiteral("Pomoc"), mainWindow.get());
+    mainButton->setGeometry(10, 10, 100, 30);
+    mainClicks = 0;
+    connect(mainButton, &QPushButton::clicked, this, [this] { ++mainClicks; });
+    mainWindow->show();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow.get()));
+}
+
+void DialogShowingTest::cleanup()
+{
+    SetShellOpenHandler({});
+    mainWindow.reset();
+}
+
+void DialogShowingTest::closing_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<bool>("byButton");
+    for (int index = 0; index < int(DialogCases.size()); ++index) {
+        const QByteArray form = DialogCases[index].form;
+        QTest::newRow(form + " by its button") << index << true;
+        QTest::newRow(form + " by its close box") << index << false;
+    }
+}
+
+void DialogShowingTest::closing()
+{
+    QFETCH(int, dialog);
+    QFETCH(bool, byButton);
+
+    QPointer<QWidget> shown;
+    const bool closed = WhileShown(DialogCases[dialog].showModal, [&](QWidget* form) {
+        shown = form;
+        QCOMPARE(form->objectName(), QString::fromLatin1(DialogCases[dialog].form));
+        QVERIFY(!form->parentWidget());
+        // The main window takes no input while the dialog is up.
+        ClickThroughWindow(mainButton);
+        QCOMPARE(mainClicks, 0);
+        if (byButton) {
+            auto* button = form->findChild<TFlatButton*>(QStringLiteral("FlatButton1"));
+            QVERIFY(button);
+            ClickThroughWindow(button);
+        } else {
+            // What the window system sends when the close box is clicked.
+            form->windowHandle()->close();
+        }
+    });
+    QVERIFY(closed);
+
+    // Back from the showing: the dialog is gone and the main window takes
+    // input again.
+    QVERIFY(shown.isNull());
+    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{mainWindow.get()});
+    QVERIFY(!QApplication::activeModalWidget());
+    ClickThroughWindow(mainButton);
+    QCOMPARE(mainClicks, 1);
+}
+
+void DialogShowingTest::reopeningShowsAFreshDialog()
+{
+    QFETCH(int, dialog);
+    const auto closeByButton = [](QWidget* form) {
+        ClickThroughWindow(form->findChild<TFlatButton*>(QStringLiteral("FlatButton1")));
+    };
+
+    // The first time: scroll to the end, move the caret down and select.
+    QPointer<QWidget> first;
+    QVERIFY(WhileShown(DialogCases[dialog].showModal, [&](QWidget* form) {
+        first = form;
+        auto* memo = form->findChild<QTextEdit*>(QStringLiteral("Memo1"));
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_Up, Qt::ShiftModifier);
+        QVERIFY(memo->textCursor().hasSelection());
+        QScrollBar* scroll = form->findChild<QScrollArea*>()->verticalScrollBar();
+        scroll->setValue(scroll->maximum());
+        closeByButton(form);
+    }));
+    QVERIFY(first.isNull());
+
+    // The second time: at the first line again, with the focus in the text.
+    QVERIFY(WhileShown(DialogCases[dialog].showModal, [&](QWidget* form) {
+        auto* memo = form->findChild<QTextEdit*>(QStringLiteral("Memo1"));
+        QTRY_COMPARE(QApplication::focusWidget(), memo);
+        QCOMPARE(memo->textCursor().position(), 0);
+        QVERIFY(!memo->textCursor().hasSelection());
+        QCOMPARE(memo->verticalScrollBar()->value(), 0);
+        QCOMPARE(form->findChild<QScrollArea*>()->verticalScrollBar()->value(), 0);
+        closeByButton(form);
+    }));
+}
+
+void DialogShowingTest::escapeLeavesTheDialogOpen()
+{
+    // Only the button and the close box close a dialog; it has no cancel key.
+    QVERIFY(WhileShown(&ShowDialogModal<TPPM>, [](QWidget* form) {
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(form, Qt::Key_Escape);
+        QVERIFY(form->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), form);
+        form->close();
+    }));
+}
+
+void DialogShowingTest::aboutLinksOpenTheirAddressesAndLeaveTheDialogOpen()
+{
+    QStringList opened;
+    SetShellOpenHandler([&](const QString& address) { opened << address; });
+
+    QVERIFY(WhileShown(&ShowDialogModal<TAbout>, [&](QWidget* form) {
+        for (const char* name : {"Label1", "Label2"}) {
+            auto* label = form->findChild<TLinkLabel*>(QString::fromLatin1(name));
+            QVERIFY(label);
+            ClickThroughWindow(label);
+            QVERIFY(form->isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), form);
+        }
+        ClickThroughWindow(form->findChild<TFlatButton*>(QStringLiteral("FlatButton1")));
+    }));
+    QCOMPARE(opened,
+             (QStringList{QString::fromUtf8(AuthorWebAddress),
+                          QStringLiteral("mailto:") + QString::fromUtf8(AuthorMailAddress)}));
+}
+
+QTEST_MAIN(DialogShowingTest)
+#include "tst_dialogshowing.moc"
