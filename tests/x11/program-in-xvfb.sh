@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Starts the real program in a real X server, looks at its window as the user
+# sees it, clicks a colour, and ends it with Alt+K.
+#
+#   program-in-xvfb.sh PROGRAM SCREENSHOT
+#
+# Runs itself under xvfb-run and dbus-run-session when it is not yet inside
+# them, so that nothing of the caller's desktop is touched.
+set -euo pipefail
+
+program=$1
+shot=$2
+
+if [ -z "${ODPORNIK_IN_XVFB:-}" ]; then
+    export ODPORNIK_IN_XVFB=1
+    exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+fi
+
+unset QT_QPA_PLATFORM
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    exit 1
+}
+
+"$program" &
+pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^  Odpornik$' | head -n 1) ||
+    fail "no window titled '  Odpornik' appeared"
+
+eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
+echo "window at $X,$Y size ${WIDTH}x$HEIGHT"
+[ "$WIDTH" -eq 449 ] || fail "window width $WIDTH, expected 449"
+menubar=$((HEIGHT - 516))
+[ "$menubar" -ge 15 ] && [ "$menubar" -le 40 ] ||
+    fail "window height $HEIGHT leaves $menubar pixels for the menu bar"
+# Centred on the 1024 x 768 screen, give or take the rounding of the halves.
+[ $((X - (1024 - WIDTH) / 2)) -ge -1 ] && [ $((X - (1024 - WIDTH) / 2)) -le 1 ] ||
+    fail "window not centred horizontally (x $X)"
+
+# Client coordinates start below the menu bar.
+left=$X
+top=$((Y + menubar))
+
+pixel() { # client x, client y -> rrggbb
+    convert "$shot" -format "%[hex:p{$(($left + $1)),$(($top + $2))}]" info: | cut -c1-6 | tr a-f A-F
+}
+expect_pixel() { # what, client x, client y, rrggbb
+    local got
+    got=$(pixel "$2" "$3")
+    [ "$got" = "$4" ] || fail "$1 at ($2, $3) is #$got, expected #$4"
+}
+
+# The window must have drawn itself before we look.
+sleep_until_drawn() {
+    for _ in $(seq 1 50); do
+        import -window root "$shot"
+        [ "$(pixel 20 68)" = "FFFFFF" ] && return 0
+        sleep 0.1
+    done
+    fail "the resistor picture never appeared"
+}
+sleep_until_drawn
+
+# The reading panel: picture at (8, 32) inside Panel45 at (0, 8).
+expect_pixel "picture background" 9 41 C0C0C0
+expect_pixel "left lead" 28 68 FFFFFF
+expect_pixel "lead outline" 28 66 000000
+expect_pixel "body fill under the empty first marker" 128 68 999999
+expect_pixel "body outline above the markers" 128 45 000000
+expect_pixel "window face" 2 100 F0F0F0
+expect_pixel "etched line, shadow" 200 0 A0A0A0
+expect_pixel "etched line, highlight" 200 1 FFFFFF
+
+# A click on "Žlutá" in the first column of the 3-band grid paints marker 1.
+xdotool mousemove --sync $((left + 86)) $((top + 288)) click 1
+for _ in $(seq 1 50); do
+    import -window root "$shot"
+    [ "$(pixel 128 68)" = "FFFF00" ] && break
+    sleep 0.1
+done
+expect_pixel "first marker after clicking yellow" 128 68 FFFF00
+expect_pixel "second marker, still empty" 168 68 999999
+
+# Alt+K runs "Konec": the program ends at once with exit code 0.
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+k
+for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "Alt+K did not end the program"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+echo "PASS: window, pixels, a click and Alt+K"
