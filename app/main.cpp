@@ -1,0 +1,20 @@
+// Odpornik: reads a resistor's value from its colour bands.
+#include "app/Unit1.h"
+#include "toolkit/ProgramLook.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(ODPORNIK_VERSION));
+    UseProgramLook();
+
+    TMain main;
+    main.show();
+    // Where no window manager hands the keyboard focus to a new window (a bare
+    // X server), ask for it: the menu's Alt keys and the tab keys want it.
+    main.activateWindow();
+    // Closing the main window, the only one, ends the event loop.
+    return application.exec();
+}

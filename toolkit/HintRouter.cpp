@@ -1,0 +1,109 @@
+#include "toolkit/HintRouter.h"
+
+#include "toolkit/Hint.h"
+#include "toolkit/MenuHint.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QFocusEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+namespace {
+
+// The events after which the widget under the pointer may be another one:
+// the pointer crossed a widget's edge or moved, or a click changed what is
+// shown (a tab brought to the front puts other controls under the pointer).
+bool PointerMayHaveMoved(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::MouseMove:
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+    case QEvent::HoverMove:
+    case QEvent::MouseButtonRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+THintRouter::THintRouter(QStatusBar* statusBar) : QObject(statusBar), statusBar(statusBar)
+{
+    qApp->installEventFilter(this);
+}
+
+THintRouter::~THintRouter()
+{
+    qApp->removeEventFilter(this);
+}
+
+void THintRouter::WatchMenuBar(QMenuBar* bar)
+{
+    menuBar = bar;
+    // An item of the bar highlighted while a menu is open, or while the bar is
+    // worked from the keyboard after Alt. Mere hovering over the bar is
+    // pointing at a control without a hint.
+    connect(menuBar, &QMenuBar::hovered, this, [this](QAction* item) {
+        if (MenuIsOpen())
+            Show(ActionHint(item));
+    });
+    for (QAction* item : menuBar->actions()) {
+        if (QMenu* menu = item->menu())
+            WatchMenu(menu, true);
+    }
+}
+
+void THintRouter::WatchMenu(QMenu* menu, bool onMenuBar)
+{
+    connect(menu, &QMenu::hovered, this, [this](QAction* item) { Show(ActionHint(item)); });
+    if (onMenuBar) {
+        // Opening a menu highlights its item on the bar; closing it ends the
+        // menu's hints, and the pointer's hint returns with the next pointer
+        // event.
+        connect(menu, &QMenu::aboutToShow, this,
+                [this, menu] { Show(ActionHint(menu->menuAction())); });
+        connect(menu, &QMenu::aboutToHide, this, [this] { Show(QString()); });
+    }
+    for (QAction* item : menu->actions()) {
+        if (QMenu* submenu = item->menu())
+            WatchMenu(submenu, false);
+    }
+}
+
+bool THintRouter::MenuIsOpen() const
+{
+    return QApplication::activePopupWidget() || (menuBar && menuBar->hasFocus());
+}
+
+void THintRouter::PointerOver(const QWidget* widget)
+{
+    Show(widget ? EffectiveHint(widget) : QString());
+}
+
+bool THintRouter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (PointerMayHaveMoved(event->type())) {
+        // Over an open menu the highlighted item speaks, not the pointer.
+        if (!MenuIsOpen())
+            PointerOver(QApplication::widgetAt(QCursor::pos()));
+    } else if (event->type() == QEvent::FocusOut && menuBar && watched == menuBar) {
+        // The bar gives the focus back when its keyboard mode ends; it only
+        // lends it to a menu it opens.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            Show(QString());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void THintRouter::Show(const QString& hint)
+{
+    if (statusBar->currentMessage() != hint)
+        statusBar->showMessage(hint);
+}
