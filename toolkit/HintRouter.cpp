@@ -56,30 +56,52 @@ void THintRouter::WatchMenuBar(QMenuBar* bar)
     });
     for (QAction* item : menuBar->actions()) {
         if (QMenu* menu = item->menu())
-            WatchMenu(menu, true);
+            WatchMenu(menu, nullptr);
     }
 }
 
-void THintRouter::WatchMenu(QMenu* menu, bool onMenuBar)
+void THintRouter::WatchMenu(QMenu* menu, QMenu* parentMenu)
 {
     connect(menu, &QMenu::hovered, this, [this](QAction* item) { Show(ActionHint(item)); });
-    if (onMenuBar) {
-        // Opening a menu highlights its item on the bar; closing it ends the
-        // menu's hints, and the pointer's hint returns with the next pointer
-        // event.
-        connect(menu, &QMenu::aboutToShow, this,
-                [this, menu] { Show(ActionHint(menu->menuAction())); });
-        connect(menu, &QMenu::aboutToHide, this, [this] { Show(QString()); });
+    if (!parentMenu) {
+        // Opening a menu highlights its item on the bar. The flag is set
+        // before the menu shows: showing it makes the pointer leave the
+        // window, which must not count as pointing elsewhere.
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            menuOpen = true;
+            Show(ActionHint(menu->menuAction()));
+        });
+        // Closing it empties the status bar; once the closing is over, the
+        // pointer's hint returns.
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            menuOpen = false;
+            Show(QString());
+            QMetaObject::invokeMethod(this, &THintRouter::PointerMoved, Qt::QueuedConnection);
+        });
+    } else {
+        // A submenu closed by itself (Escape, Left) leaves its item in the
+        // parent menu highlighted.
+        connect(menu, &QMenu::aboutToHide, this, [this, parentMenu] {
+            if (parentMenu->isVisible())
+                Show(ActionHint(parentMenu->activeAction()));
+        });
     }
     for (QAction* item : menu->actions()) {
         if (QMenu* submenu = item->menu())
-            WatchMenu(submenu, false);
+            WatchMenu(submenu, menu);
     }
 }
 
 bool THintRouter::MenuIsOpen() const
 {
-    return QApplication::activePopupWidget() || (menuBar && menuBar->hasFocus());
+    return menuOpen || QApplication::activePopupWidget() || (menuBar && menuBar->hasFocus());
+}
+
+void THintRouter::PointerMoved()
+{
+    // Over an open menu the highlighted item speaks, not the pointer.
+    if (!MenuIsOpen())
+        PointerOver(QApplication::widgetAt(QCursor::pos()));
 }
 
 void THintRouter::PointerOver(const QWidget* widget)
@@ -90,14 +112,14 @@ void THintRouter::PointerOver(const QWidget* widget)
 bool THintRouter::eventFilter(QObject* watched, QEvent* event)
 {
     if (PointerMayHaveMoved(event->type())) {
-        // Over an open menu the highlighted item speaks, not the pointer.
-        if (!MenuIsOpen())
-            PointerOver(QApplication::widgetAt(QCursor::pos()));
+        PointerMoved();
     } else if (event->type() == QEvent::FocusOut && menuBar && watched == menuBar) {
         // The bar gives the focus back when its keyboard mode ends; it only
         // lends it to a menu it opens.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
             Show(QString());
+            QMetaObject::invokeMethod(this, &THintRouter::PointerMoved, Qt::QueuedConnection);
+        }
     }
     return QObject::eventFilter(watched, event);
 }

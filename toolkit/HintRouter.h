@@ -39,10 +39,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void WatchMenu(QMenu* menu, bool onMenuBar);
+    void WatchMenu(QMenu* menu, QMenu* parentMenu);
     bool MenuIsOpen() const;
+    void PointerMoved();
     void Show(const QString& hint);
 
     QStatusBar* statusBar;
     QMenuBar* menuBar = nullptr;
+    bool menuOpen = false;
 };
