@@ -8,6 +8,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(ODPORNIK_VERSION));
+    // Lets the desktop match the window to odpornik.desktop and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("odpornik"));
     UseProgramLook();
 
     TMain main;
