@@ -12,11 +12,11 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("odpornik"));
     UseProgramLook();
 
-    TMain main;
-    main.show();
+    TMain mainWindow;
+    mainWindow.show();
     // Where no window manager hands the keyboard focus to a new window (a bare
     // X server), ask for it: the menu's Alt keys and the tab keys want it.
-    main.activateWindow();
+    mainWindow.activateWindow();
     // Closing the main window, the only one, ends the event loop.
     return application.exec();
 }

@@ -113,6 +113,11 @@ bool THintRouter::eventFilter(QObject* watched, QEvent* event)
 {
     if (PointerMayHaveMoved(event->type())) {
         PointerMoved();
+    } else if (event->type() == QEvent::FocusIn && menuBar && watched == menuBar) {
+        // Alt alone puts the bar in keyboard mode, its first item highlighted.
+        // Alt with a key opens that item's menu too, whose item speaks.
+        if (!menuOpen && !QApplication::activePopupWidget())
+            Show(ActionHint(menuBar->activeAction()));
     } else if (event->type() == QEvent::FocusOut && menuBar && watched == menuBar) {
         // The bar gives the focus back when its keyboard mode ends; it only
         // lends it to a menu it opens.

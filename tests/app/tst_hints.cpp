@@ -33,6 +33,7 @@ private slots:
     void hintFollowsThePointer();
     void menuBarItemHint();
     void highlightedItemHint();
+    void menuBarFromTheKeyboard();
     void linkLabelsOpenTheAuthorsAddresses();
 
 private:
@@ -155,6 +156,25 @@ void TestHints::highlightedItemHint()
     QTest::keyClick(bar, Qt::Key_Escape);
     QTRY_VERIFY(!bar->hasFocus());
     QCOMPARE(probe->StatusText(), QString());
+}
+
+void TestHints::menuBarFromTheKeyboard()
+{
+    auto* bar = probe->Find<QMenuBar>(QStringLiteral("MainMenu1"));
+    PointAt(QStringLiteral("Panel103"));
+    QTRY_COMPARE(probe->StatusText(), QStringLiteral("  1.proužek"));
+
+    // Alt alone highlights the first item of the bar; the arrows move along it.
+    QTest::keyClick(&probe->Window(), Qt::Key_Alt);
+    QTRY_VERIFY(bar->hasFocus());
+    QCOMPARE(probe->StatusText(), QStringLiteral("  Možnosti"));
+    QTest::keyClick(bar, Qt::Key_Left);
+    QCOMPARE(probe->StatusText(), QStringLiteral("  Konec"));
+
+    // Leaving the bar brings back the hint of what the pointer is over.
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_VERIFY(!bar->hasFocus());
+    QTRY_COMPARE(probe->StatusText(), QStringLiteral("  1.proužek"));
 }
 
 void TestHints::linkLabelsOpenTheAuthorsAddresses()
