@@ -1,0 +1,145 @@
+// The main menu: captions with their access keys, hints and enabled states,
+// and "Konec" on the bar, which ends the program at once.
+#include "MainWindowProbe.h"
+
+#include "toolkit/MenuHint.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+class TestMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseProgramLook(); }
+    void init()
+    {
+        probe = std::make_unique<TMainWindowProbe>();
+        QVERIFY(probe->Ready());
+    }
+    void cleanup() { probe.reset(); }
+
+    void items_data();
+    void items();
+    void menuLevels();
+    void konecOnTheBarClosesAtOnce();
+    void altKClosesAtOnce();
+    void altMOpensOptions();
+
+private:
+    std::unique_ptr<TMainWindowProbe> probe;
+};
+
+void TestMenu::items_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("text"); // '&' before the access key
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("Monosti1") << "Monosti1"
+                              << "&Možnosti"
+                              << "  Možnosti" << true;
+    QTest::newRow("N3prouky1") << "N3prouky1"
+                               << "&3 proužky"
+                               << "  3 proužky" << false;
+    QTest::newRow("N4prouky1") << "N4prouky1"
+                               << "&4 proužky"
+                               << "  4 proužky" << true;
+    QTest::newRow("N5prouk1") << "N5prouk1"
+                              << "&5 proužků"
+                              << "  5 proužků" << true;
+    QTest::newRow("N6prouk1") << "N6prouk1"
+                              << "&6 proužků"
+                              << "  6 proužků" << true;
+    QTest::newRow("Oprogramu1") << "Oprogramu1"
+                                << "&Pomoc"
+                                << "  Pomoc" << true;
+    QTest::newRow("Nvodkpouit1") << "Nvodkpouit1"
+                                 << "&Návod k použití"
+                                 << "  Návod k použití" << true;
+    QTest::newRow("Coznamen1") << "Coznamen1"
+                               << "&Co znamená ..."
+                               << "Co znamená ..." << true;
+    QTest::newRow("Hodnotaseznakem1") << "Hodnotaseznakem1"
+                                      << "&Hodnota se znakem %"
+                                      << "Co znamená hodnota se znakem %" << true;
+    QTest::newRow("HodnotaseznakyPPMC1") << "HodnotaseznakyPPMC1"
+                                         << "H&odnota se znaky ppm/°C"
+                                         << "Co znamená hodnota se znaky PPM/°C" << true;
+    QTest::newRow("Oprogramu2") << "Oprogramu2"
+                                << "&O programu"
+                                << "  O programu" << true;
+    QTest::newRow("Konec1") << "Konec1"
+                            << "&Konec"
+                            << "  Konec" << true;
+}
+
+void TestMenu::items()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, text);
+    QFETCH(QString, hint);
+    QFETCH(bool, enabled);
+
+    auto* action = probe->Find<QAction>(item);
+    QVERIFY(action);
+    QCOMPARE(action->text(), text);
+    QCOMPARE(ActionHint(action), hint);
+    QCOMPARE(action->isEnabled(), enabled);
+    QVERIFY(action->shortcut().isEmpty());
+    QVERIFY(!action->isCheckable());
+    QVERIFY(action->icon().isNull());
+}
+
+void TestMenu::menuLevels()
+{
+    const auto names = [](const QList<QAction*>& actions) {
+        QStringList list;
+        for (const QAction* action : actions)
+            list.append(action->objectName());
+        return list;
+    };
+    auto* bar = probe->Find<QMenuBar>(QStringLiteral("MainMenu1"));
+    QCOMPARE(names(bar->actions()), QStringList({"Monosti1", "Oprogramu1", "Konec1"}));
+    QCOMPARE(names(probe->Find<QMenu>(QStringLiteral("Monosti1"))->actions()),
+             QStringList({"N3prouky1", "N4prouky1", "N5prouk1", "N6prouk1"}));
+    QCOMPARE(names(probe->Find<QMenu>(QStringLiteral("Oprogramu1"))->actions()),
+             QStringList({"Nvodkpouit1", "Coznamen1", "Oprogramu2"}));
+    QCOMPARE(names(probe->Find<QMenu>(QStringLiteral("Coznamen1"))->actions()),
+             QStringList({"Hodnotaseznakem1", "HodnotaseznakyPPMC1"}));
+    // "Konec" is a command of the bar, not a menu.
+    QVERIFY(!probe->Find<QAction>(QStringLiteral("Konec1"))->menu());
+}
+
+void TestMenu::konecOnTheBarClosesAtOnce()
+{
+    auto* bar = probe->Find<QMenuBar>(QStringLiteral("MainMenu1"));
+    auto* konec = probe->Find<QAction>(QStringLiteral("Konec1"));
+    probe->ClickPanel(QStringLiteral("Panel106"));
+
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(konec).center());
+    QVERIFY(!probe->Window().isVisible());
+}
+
+void TestMenu::altKClosesAtOnce()
+{
+    QTest::keyClick(&probe->Window(), Qt::Key_K, Qt::AltModifier);
+    QVERIFY(!probe->Window().isVisible());
+}
+
+void TestMenu::altMOpensOptions()
+{
+    auto* options = probe->Find<QMenu>(QStringLiteral("Monosti1"));
+    QTest::keyClick(&probe->Window(), Qt::Key_M, Qt::AltModifier);
+    QTRY_VERIFY(options->isVisible());
+    // 5 chooses "5 proužků" in the open menu.
+    QTest::keyClick(options, Qt::Key_5);
+    QTRY_VERIFY(!options->isVisible());
+    QCOMPARE(probe->TabInFront(), QStringLiteral("TabSheet2"));
+    QVERIFY(probe->Window().isVisible());
+}
+
+QTEST_MAIN(TestMenu)
+#include "tst_menu.moc"

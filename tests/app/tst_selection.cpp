@@ -1,0 +1,152 @@
+// A click on a colour selector writes its band's texts into the reading line
+// and paints its band's marker; the window shows it at once.
+#include "MainWindowProbe.h"
+
+class TestSelection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseProgramLook(); }
+    void init()
+    {
+        probe = std::make_unique<TMainWindowProbe>();
+        QVERIFY(probe->Ready());
+    }
+    void cleanup() { probe.reset(); }
+
+    void readings_data();
+    void readings();
+    void fourBandMarkers();
+    void sixBandMarkers();
+    void secondClickInAColumnReplacesTheFirst();
+
+private:
+    std::unique_ptr<TMainWindowProbe> probe;
+};
+
+void TestSelection::readings_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("tolerance");
+    QTest::addColumn<QString>("coefficient");
+
+    QTest::newRow("4 bands: yellow, violet, red, gold")
+        << "4 proužky" << QStringList{"Panel5", "Panel18", "Panel23", "Panel39"}
+        << "R= 4,7 kiloohmů"
+        << "5%"
+        << "";
+    QTest::newRow("6 bands: brown, black, black, red, brown, brown")
+        << "6 proužků"
+        << QStringList{"Panel140", "Panel149", "Panel159", "Panel171", "Panel181", "Panel189"}
+        << "R= 10,0 kiloohmů"
+        << "1%"
+        << "100 ppm/°C";
+    QTest::newRow("5 bands: brown multiplier puts the comma after the first digit")
+        << "5 proužků" << QStringList{"Panel53", "Panel66", "Panel69", "Panel80"}
+        << "R= 4,70 kiloohmů"
+        << " "
+        << "";
+    QTest::newRow("4 bands: silver, then red leaves no comma in front")
+        << "4 proužky" << QStringList{"Panel5", "Panel18", "Panel32", "Panel23"}
+        << "R= 4,7 kiloohmů"
+        << " "
+        << "";
+    QTest::newRow("3 bands: multiplier before the digits")
+        << "3 proužky" << QStringList{"Panel124"} << "R= , kiloohmů"
+        << "20%"
+        << "";
+    QTest::newRow("3 bands: digits fill in around the multiplier")
+        << "3 proužky" << QStringList{"Panel124", "Panel106", "Panel119"} << "R= 4,7 kiloohmů"
+        << "20%"
+        << "";
+    QTest::newRow("4 bands: 4, 7, brown")
+        << "4 proužky" << QStringList{"Panel5", "Panel18", "Panel22"} << "R= 470 ohmů"
+        << " "
+        << "";
+    QTest::newRow("4 bands: second digit changed to black")
+        << "4 proužky" << QStringList{"Panel5", "Panel18", "Panel22", "Panel11"} << "R= 400 ohmů"
+        << " "
+        << "";
+    QTest::newRow("3 bands: silver multiplier")
+        << "3 proužky" << QStringList{"Panel106", "Panel119", "Panel133"} << "R= ,47 ohmů"
+        << "20%"
+        << "";
+    QTest::newRow("6 bands: white coefficient") << "6 proužků" << QStringList{"Panel195"} << "R= "
+                                                << " "
+                                                << "1 ppm/°C";
+}
+
+void TestSelection::readings()
+{
+    QFETCH(QString, tab);
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, line);
+    QFETCH(QString, tolerance);
+    QFETCH(QString, coefficient);
+
+    probe->ClickTab(tab);
+    for (const QString& panel : clicks)
+        probe->ClickPanel(panel);
+
+    QCOMPARE(probe->Line(), line);
+    QCOMPARE(probe->Caption(QStringLiteral("Label7")), tolerance);
+    QCOMPARE(probe->Caption(QStringLiteral("Label11")).trimmed(), coefficient);
+}
+
+void TestSelection::fourBandMarkers()
+{
+    probe->ClickTab(QStringLiteral("4 proužky"));
+    for (const char* panel : {"Panel5", "Panel18", "Panel23", "Panel39"})
+        probe->ClickPanel(QString::fromLatin1(panel));
+
+    QCOMPARE(probe->MarkerColor(QStringLiteral("prvni")), TColor(0x00FFFF));
+    QCOMPARE(probe->MarkerColor(QStringLiteral("druhy")), TColor(0xFF00FF));
+    QCOMPARE(probe->MarkerColor(QStringLiteral("treti")), TColor(0x0000FF));
+    QCOMPARE(probe->MarkerColor(QStringLiteral("ctvrty")), TColor(52479));
+    // No 4-band selector paints beyond band 4.
+    QCOMPARE(probe->MarkerColor(QStringLiteral("paty")), TColor(0x999999));
+    QCOMPARE(probe->MarkerColor(QStringLiteral("sesty")), TColor(0x999999));
+
+    // The marker shows its colour on the screen at once.
+    const QImage marker = probe->Find(QStringLiteral("ctvrty"))->grab().toImage();
+    QCOMPARE(marker.pixelColor(16, 20), QColor(255, 204, 0));
+}
+
+void TestSelection::sixBandMarkers()
+{
+    probe->ClickTab(QStringLiteral("6 proužků"));
+    for (const char* panel :
+         {"Panel140", "Panel149", "Panel159", "Panel171", "Panel181", "Panel189"})
+        probe->ClickPanel(QString::fromLatin1(panel));
+
+    const TColor brown = 13158;
+    const TColor black = 0;
+    const TColor red = 255;
+    QCOMPARE(probe->MarkerColor(QStringLiteral("prvni")), brown);
+    QCOMPARE(probe->MarkerColor(QStringLiteral("druhy")), black);
+    QCOMPARE(probe->MarkerColor(QStringLiteral("treti")), black);
+    QCOMPARE(probe->MarkerColor(QStringLiteral("ctvrty")), red);
+    QCOMPARE(probe->MarkerColor(QStringLiteral("paty")), brown);
+    QCOMPARE(probe->MarkerColor(QStringLiteral("sesty")), brown);
+}
+
+void TestSelection::secondClickInAColumnReplacesTheFirst()
+{
+    probe->ClickTab(QStringLiteral("5 proužků"));
+    probe->ClickPanel(QStringLiteral("Panel53")); // band 1 yellow: 4
+    probe->ClickPanel(QStringLiteral("Panel66")); // band 2 violet: 7
+    probe->ClickPanel(QStringLiteral("Panel51")); // band 1 red: 2
+
+    QCOMPARE(probe->Caption(QStringLiteral("Label10")), QStringLiteral("2"));
+    QCOMPARE(probe->Caption(QStringLiteral("Label2")), QStringLiteral("7"));
+    QCOMPARE(probe->MarkerColor(QStringLiteral("prvni")), TColor(0x0000FF));
+    QCOMPARE(probe->MarkerColor(QStringLiteral("druhy")), TColor(0xFF00FF));
+    // A click leaves the selector's own look as it was.
+    QCOMPARE(probe->Find<TPanel>(QStringLiteral("Panel53"))->Color(), TColor(0x00FFFF));
+}
+
+QTEST_MAIN(TestSelection)
+#include "tst_selection.moc"

@@ -1,0 +1,18 @@
+// An etched line along the top edge of its rectangle, as under a menu bar: a
+// row in the button shadow with a row in the button highlight below it. The
+// rest of the rectangle is left to whatever lies beneath.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class TBevel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TBevel(QWidget* parent, const QString& name);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

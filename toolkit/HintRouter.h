@@ -1,0 +1,50 @@
+// Routes hints to the status bar.
+//
+// Normally the status bar shows the hint of the control under the mouse
+// pointer, or of its nearest parent that has one, or nothing. While a menu is
+// open it shows the hint of the highlighted item instead, and it is emptied
+// when the menu closes.
+//
+// Everything follows events: the pointer entering, leaving or moving over a
+// widget, the menus' highlight, show and hide notifications. Nothing polls, so
+// an idle program costs nothing.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
+class QWidget;
+
+class THintRouter : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Watches the pointer over every window of the program.
+    explicit THintRouter(QStatusBar* statusBar);
+    ~THintRouter() override;
+
+    // Takes in the menu bar and all its menus. Call once they are built.
+    void WatchMenuBar(QMenuBar* menuBar);
+
+    // Shows the hint for the pointer over that widget (none: outside the
+    // program's windows). This is what the pointer events come down to.
+    void PointerOver(const QWidget* widget);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void WatchMenu(QMenu* menu, QMenu* parentMenu);
+    bool MenuIsOpen() const;
+    void PointerMoved();
+    void Show(const QString& hint);
+
+    QStatusBar* statusBar;
+    QMenuBar* menuBar = nullptr;
+    bool menuOpen = false;
+};
