@@ -1,5 +1,10 @@
 #include "app/Unit1.h"
 
+#include "dialogs/ShowDialog.h"
+#include "dialogs/Unit2.h"
+#include "dialogs/Unit3.h"
+#include "dialogs/Unit4.h"
+#include "dialogs/Unit5.h"
 #include "resources/Author.h"
 #include "resources/Pictures.h"
 #include "toolkit/Bevel.h"
@@ -354,22 +359,22 @@ void TMain::Konec1Click()
 
 void TMain::Nvodkpouit1Click()
 {
-    // Opens the dialog; wired when the dialogs land.
+    ShowDialogModal<TInstruction>();
 }
 
 void TMain::Hodnotaseznakem1Click()
 {
-    // Opens the dialog; wired when the dialogs land.
+    ShowDialogModal<TPercentage>();
 }
 
 void TMain::HodnotaseznakyPPMC1Click()
 {
-    // Opens the dialog; wired when the dialogs land.
+    ShowDialogModal<TPPM>();
 }
 
 void TMain::Oprogramu2Click()
 {
-    // Opens the dialog; wired when the dialogs land.
+    ShowDialogModal<TAbout>();
 }
 
 void TMain::Label8Click()
