@@ -86,7 +86,8 @@ int main(int argc, char* argv[])
     });
     Report("open and paint the window", startProgram, startBare);
 
-    // A colour click: the handler, the label and marker updates, the repaint.
+    // A colour click: the handler, the label and marker updates, and the repaint
+    // of what changed, as the event loop does it.
     TMain window;
     ShowAndPaint(&window);
     window.findChild<QAction*>(QStringLiteral("N4prouky1"))->trigger();
@@ -100,7 +101,7 @@ int main(int argc, char* argv[])
     const double clickProgram = MedianMicroseconds(rounds, [&] {
         flip = !flip;
         QTest::mouseClick(flip ? yellow : red, Qt::LeftButton, {}, QPoint(5, 5));
-        window.grab();
+        QApplication::processEvents(); // the repaint of what changed
     });
 
     const auto bare = BareWindow();
@@ -116,8 +117,13 @@ int main(int argc, char* argv[])
     const double clickBare = MedianMicroseconds(rounds, [&] {
         flip = !flip;
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
-        bare->grab();
+        QApplication::processEvents();
     });
     Report("click a colour, repaint", clickProgram, clickBare);
+
+    // Painting the whole window, as when it is uncovered.
+    const double paintProgram = MedianMicroseconds(rounds, [&] { window.grab(); });
+    const double paintBare = MedianMicroseconds(rounds, [&] { bare->grab(); });
+    Report("repaint the whole window", paintProgram, paintBare);
     return 0;
 }
