@@ -33,7 +33,9 @@ TReading::TReading()
 
 const std::string& TReading::Text(TReadingSlot slot) const
 {
-    return IsValidSlot(slot) ? texts[slot] : NoText();
+    if (!IsValidSlot(slot))
+        return NoText();
+    return texts[slot];
 }
 
 void TReading::SetText(TReadingSlot slot, std::string text)
