@@ -22,7 +22,7 @@ QString HintOf(const QWidget* control)
 QString EffectiveHint(const QWidget* control)
 {
     for (const QWidget* widget = control; widget; widget = widget->parentWidget()) {
-        const QString hint = HintOf(widget);
+        QString hint = HintOf(widget);
         if (!hint.isEmpty())
             return hint;
         if (widget->isWindow())

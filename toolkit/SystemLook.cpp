@@ -21,7 +21,6 @@ QColor SystemColor(TColor color)
         return QColor(255, 255, 255);
     case clBtnText:
     case clWindowText:
-        return QColor(0, 0, 0);
     default:
         return QColor(0, 0, 0);
     }
