@@ -9,16 +9,14 @@ TPanel::TPanel(QWidget* parent, const QString& name) : QWidget(parent)
 {
     setObjectName(name);
     setFocusPolicy(Qt::NoFocus);
-    // Children that draw an opaque background (the labels of the reading
-    // panel) take the panel's colour from the palette.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
-    setPalette(palette);
+    SetColor(color);
 }
 
 void TPanel::SetColor(TColor value)
 {
     color = value;
+    // Children that draw an opaque background (the labels of the reading
+    // panel) take the panel's colour from the palette.
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ToQColor(color));
     setPalette(palette);
