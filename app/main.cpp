@@ -1,5 +1,5 @@
 // Odpornik: reads a resistor's value from its colour bands.
-#include "app/Unit1.h"
+#include "app/TMain.h"
 #include "toolkit/ProgramLook.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 //   odpornik-bench [rounds]      (default 200; the platform is Qt's usual one,
 //                                 offscreen when there is no display)
 
-#include "app/Unit1.h"
+#include "app/TMain.h"
 
 #include <QAction>
 #include <QApplication>

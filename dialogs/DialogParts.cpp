@@ -1,6 +1,6 @@
 #include "dialogs/DialogParts.h"
 
-#include "controls/ButtonComps.h"
+#include "controls/TFlatButton.h"
 #include "toolkit/SystemLook.h"
 
 #include <QScrollArea>
@@ -10,15 +10,6 @@
 #include <QTextFrame>
 
 namespace {
-
-void PaintOnFace(QWidget* widget, QPalette::ColorRole role)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, ToQColor(clBtnFace));
-    widget->setPalette(palette);
-    widget->setBackgroundRole(role);
-    widget->setAutoFillBackground(true);
-}
 
 // The lines of the help texts were broken by hand for the form font's
 // narrow glyphs, 13 pixels a line. Its substitute is a little wider and a
@@ -75,7 +66,7 @@ QScrollArea* MakeScrollBox(QWidget* form, const QRect& bounds)
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The box scrolls its contents at their own size; it never stretches them.
     box->setWidgetResizable(false);
-    PaintOnFace(box->viewport(), QPalette::Window);
+    FillBackground(box->viewport(), clBtnFace);
     return box;
 }
 
@@ -87,7 +78,7 @@ QTextEdit* MakeMemo(QScrollArea* box, const QRect& bounds, const QString& text)
     auto* contents = new QWidget;
     contents->setObjectName(QStringLiteral("ScrollBox1Contents"));
     contents->resize(bounds.x() + bounds.width(), bounds.y() + bounds.height());
-    PaintOnFace(contents, QPalette::Window);
+    FillBackground(contents, clBtnFace);
 
     auto* memo = new QTextEdit(contents);
     memo->setObjectName(QStringLiteral("Memo1"));
@@ -108,10 +99,8 @@ QTextEdit* MakeMemo(QScrollArea* box, const QRect& bounds, const QString& text)
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setFocusPolicy(Qt::StrongFocus);
 
-    QPalette palette = memo->palette();
-    palette.setColor(QPalette::Base, ToQColor(clBtnFace));
-    palette.setColor(QPalette::Text, ToQColor(clWindowText));
-    memo->setPalette(palette);
+    SetControlColor(memo, QPalette::Base, clBtnFace);
+    SetControlColor(memo, QPalette::Text, clWindowText);
 
     box->setWidget(contents);
     memo->setFocus();

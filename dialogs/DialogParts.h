@@ -2,7 +2,7 @@
 // scroll box, the memo of fixed text inside it, and the flat "OK" button.
 #pragma once
 
-#include "reading/Colors.h"
+#include "toolkit/SystemColors.h"
 
 #include <QRect>
 #include <QString>

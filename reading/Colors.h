@@ -1,8 +1,10 @@
 // Colour values shared by every layer of the program.
 //
 // A TColor is 0x00BBGGRR, red in the low byte. Values with the top byte 0x80
-// are the system colours: they name a role (button face, window text) and the
-// window toolkit decides what they look like on the platform at hand.
+// are the system colours: they name a role (window text, button face) and the
+// window toolkit decides what they look like on the platform at hand. The
+// reading core names only the window text; the button-face colours belong to
+// the toolkit (toolkit/SystemColors.h).
 //
 // This header is plain C++ so that the toolkit-free reading core and the GUI
 // layers speak of colours the same way.
@@ -22,11 +24,8 @@ constexpr TColor clFuchsia = 0xFF00FF;
 constexpr TColor clWhite = 0xFFFFFF;
 
 constexpr TColor clSystemColor = 0x80000000;
+// The colour of text on a window: the caption colour of most selectors.
 constexpr TColor clWindowText = clSystemColor | 8;
-constexpr TColor clBtnFace = clSystemColor | 15;
-constexpr TColor clBtnShadow = clSystemColor | 16;
-constexpr TColor clBtnText = clSystemColor | 18;
-constexpr TColor clBtnHighlight = clSystemColor | 20;
 
 constexpr bool IsSystemColor(TColor color)
 {

@@ -4,5 +4,5 @@
 #include "reading/BandColors.h"
 #include "reading/Colors.h"
 #include "reading/Selection.h"
-#include "reading/SelectorGrid.h"
+#include "reading/Selectors.h"
 #include "reading/TReading.h"

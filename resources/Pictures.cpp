@@ -1,5 +1,7 @@
 #include "resources/Pictures.h"
 
+#include "reading/BandColors.h"
+
 #include <QColor>
 
 #include <array>
@@ -11,7 +13,8 @@ constexpr int PictureWidth = 432;
 constexpr int PictureHeight = 57;
 
 const QRgb PictureBackground = qRgb(192, 192, 192);
-const QRgb BodyFill = qRgb(153, 153, 153); // the grey of an empty band marker
+// An empty band marker cannot be seen on the body.
+const QRgb BodyFill = qRgb(RedOf(clBandEmpty), GreenOf(clBandEmpty), BlueOf(clBandEmpty));
 const QRgb Outline = qRgb(0, 0, 0);
 const QRgb Lead = qRgb(255, 255, 255);
 

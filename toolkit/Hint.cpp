@@ -9,14 +9,14 @@ constexpr char HintProperty[] = "odpornikHint";
 
 } // namespace
 
-void SetHint(QWidget* control, const QString& hint)
+void SetHint(QObject* control, const QString& hint)
 {
     control->setProperty(HintProperty, hint);
 }
 
-QString HintOf(const QWidget* control)
+QString HintOf(const QObject* control)
 {
-    return control->property(HintProperty).toString();
+    return control ? control->property(HintProperty).toString() : QString();
 }
 
 QString EffectiveHint(const QWidget* control)

@@ -1,15 +1,19 @@
-// Hints: the short help text of a control, shown in the main window's status
-// bar (never as a tooltip). Qt's status tips are not inherited from a parent,
-// so the hint lives on the widget and the status bar walks up the parents.
+// Hints: the short help text of a control or a menu item, shown in the main
+// window's status bar (never as a tooltip). Qt's status tips are not
+// inherited from a parent, and a main window would show them by its own
+// rules, so the hint is a property of its own and the status bar walks up
+// the parents.
 #pragma once
 
 #include <QString>
 
+class QObject;
 class QWidget;
 
-void SetHint(QWidget* control, const QString& hint);
-QString HintOf(const QWidget* control); // the control's own hint, maybe empty
+// For a control (QWidget) or a menu item (QAction).
+void SetHint(QObject* control, const QString& hint);
+QString HintOf(const QObject* control); // its own hint, maybe empty; empty for null
 
 // The hint to show for a control: its own if not empty, else its nearest
-// parent's that has one, else empty.
+// parent's that has one, up to its window, else empty.
 QString EffectiveHint(const QWidget* control);

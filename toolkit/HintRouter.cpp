@@ -1,7 +1,6 @@
 #include "toolkit/HintRouter.h"
 
 #include "toolkit/Hint.h"
-#include "toolkit/MenuHint.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,7 +51,7 @@ void THintRouter::WatchMenuBar(QMenuBar* bar)
     // pointing at a control without a hint.
     connect(menuBar, &QMenuBar::hovered, this, [this](QAction* item) {
         if (MenuIsOpen())
-            Show(ActionHint(item));
+            Show(HintOf(item));
     });
     for (QAction* item : menuBar->actions()) {
         if (QMenu* menu = item->menu())
@@ -62,14 +61,14 @@ void THintRouter::WatchMenuBar(QMenuBar* bar)
 
 void THintRouter::WatchMenu(QMenu* menu, QMenu* parentMenu)
 {
-    connect(menu, &QMenu::hovered, this, [this](QAction* item) { Show(ActionHint(item)); });
+    connect(menu, &QMenu::hovered, this, [this](QAction* item) { Show(HintOf(item)); });
     if (!parentMenu) {
         // Opening a menu highlights its item on the bar. The flag is set
         // before the menu shows: showing it makes the pointer leave the
         // window, which must not count as pointing elsewhere.
         connect(menu, &QMenu::aboutToShow, this, [this, menu] {
             menuOpen = true;
-            Show(ActionHint(menu->menuAction()));
+            Show(HintOf(menu->menuAction()));
         });
         // Closing it empties the status bar; once the closing is over, the
         // pointer's hint returns.
@@ -83,7 +82,7 @@ void THintRouter::WatchMenu(QMenu* menu, QMenu* parentMenu)
         // parent menu highlighted.
         connect(menu, &QMenu::aboutToHide, this, [this, parentMenu] {
             if (parentMenu->isVisible())
-                Show(ActionHint(parentMenu->activeAction()));
+                Show(HintOf(parentMenu->activeAction()));
         });
     }
     for (QAction* item : menu->actions()) {
@@ -117,7 +116,7 @@ bool THintRouter::eventFilter(QObject* watched, QEvent* event)
         // Alt alone puts the bar in keyboard mode, its first item highlighted.
         // Alt with a key opens that item's menu too, whose item speaks.
         if (!menuOpen && !QApplication::activePopupWidget())
-            Show(ActionHint(menuBar->activeAction()));
+            Show(HintOf(menuBar->activeAction()));
     } else if (event->type() == QEvent::FocusOut && menuBar && watched == menuBar) {
         // The bar gives the focus back when its keyboard mode ends; it only
         // lends it to a menu it opens.

@@ -23,10 +23,7 @@ QWidget* TPageControl::AddPage(const QString& name, const QString& caption)
 {
     auto* page = new QWidget;
     page->setObjectName(name);
-    page->setAutoFillBackground(true);
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, ToQColor(clBtnFace));
-    page->setPalette(palette);
+    FillBackground(page, clBtnFace);
     // The first page added becomes the current one: that is no user's doing.
     changingFromCode = true;
     addTab(page, caption);

@@ -17,9 +17,7 @@ void TPanel::SetColor(TColor value)
     color = value;
     // Children that draw an opaque background (the labels of the reading
     // panel) take the panel's colour from the palette.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
-    setPalette(palette);
+    SetControlColor(this, QPalette::Window, color);
     update();
 }
 

@@ -3,7 +3,7 @@
 // panel, the band markers, the column headers and the colour selectors.
 #pragma once
 
-#include "reading/Colors.h"
+#include "toolkit/SystemColors.h"
 
 #include <QString>
 #include <QWidget>

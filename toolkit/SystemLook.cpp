@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QWidget>
 
 #include <array>
 #include <utility>
@@ -52,6 +53,20 @@ QColor ToQColor(TColor color)
     if (IsSystemColor(color))
         return SystemColor(color);
     return QColor(RedOf(color), GreenOf(color), BlueOf(color));
+}
+
+void SetControlColor(QWidget* control, QPalette::ColorRole role, TColor color)
+{
+    QPalette palette = control->palette();
+    palette.setColor(role, ToQColor(color));
+    control->setPalette(palette);
+}
+
+void FillBackground(QWidget* control, TColor color, QPalette::ColorRole role)
+{
+    SetControlColor(control, role, color);
+    control->setBackgroundRole(role);
+    control->setAutoFillBackground(true);
 }
 
 QFont MakeFont(const QString& family, int pixelHeight, bool bold)

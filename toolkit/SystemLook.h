@@ -5,14 +5,25 @@
 // picks a substitute of like size and look.
 #pragma once
 
-#include "reading/Colors.h"
+#include "toolkit/SystemColors.h"
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 // A fixed colour as it stands; a system colour as this platform shows it.
 QColor ToQColor(TColor color);
+
+class QWidget;
+
+// Gives a control one colour of its palette, for instance the text colour
+// (QPalette::WindowText) or the background (QPalette::Window). Each control
+// keeps its own palette, so the change reaches it and its children only.
+void SetControlColor(QWidget* control, QPalette::ColorRole role, TColor color);
+
+// The control fills its background in that colour, under that palette role.
+void FillBackground(QWidget* control, TColor color, QPalette::ColorRole role = QPalette::Window);
 
 // The font of that family, pixelHeight being the character height in pixels
 // (a font height of -11 is 11 pixels). The family is substituted where it is

@@ -3,12 +3,12 @@
 // and tabs.
 #pragma once
 
-#include "app/Unit1.h"
-#include "reading/Colors.h"
+#include "app/TMain.h"
 #include "toolkit/Label.h"
 #include "toolkit/PageControl.h"
 #include "toolkit/Panel.h"
 #include "toolkit/ProgramLook.h"
+#include "toolkit/SystemColors.h"
 
 #include <QStatusBar>
 #include <QTabBar>

@@ -1,13 +1,13 @@
 // The "Pomoc" menu opens each dialog: typed with the access keys as a user
 // would, modal over the main window, destroyed when its OK button closes it,
 // and the main window takes input again afterwards.
+#include "../dialogs/WhileShown.h"
 #include "MainWindowProbe.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QPointer>
-#include <QTimer>
 #include <QWindow>
 
 class TestDialogs : public QObject
@@ -81,24 +81,21 @@ void TestDialogs::openedFromTheMenu()
     QString shownName;
     QString shownCaption;
     bool ownerless = false;
-    QTimer::singleShot(0, [&] {
-        // Runs inside the dialog's modal loop.
-        shown = QApplication::activeModalWidget();
-        if (!shown || !QTest::qWaitForWindowExposed(shown))
-            return;
-        shownName = shown->objectName();
-        shownCaption = shown->windowTitle();
-        ownerless = shown->parentWidget() == nullptr;
-        auto* ok = shown->findChild<QWidget*>(QStringLiteral("FlatButton1"));
-        if (ok) {
-            QTest::mouseClick(shown->windowHandle(), Qt::LeftButton, {},
-                              ok->mapTo(shown, ok->rect().center()));
-        }
-        if (QWidget* still = QApplication::activeModalWidget())
-            still->close(); // keeps the test going if the button failed
-    });
-    QTest::keyClick(lastMenu, key(keys.size() - 1));
+    const TShowing showing =
+        WhileShown([&] { QTest::keyClick(lastMenu, key(keys.size() - 1)); },
+                   [&](QWidget* dialog) {
+                       shown = dialog;
+                       shownName = dialog->objectName();
+                       shownCaption = dialog->windowTitle();
+                       ownerless = dialog->parentWidget() == nullptr;
+                       auto* ok = dialog->findChild<QWidget*>(QStringLiteral("FlatButton1"));
+                       QVERIFY(ok);
+                       QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {},
+                                         ok->mapTo(dialog, ok->rect().center()));
+                   });
 
+    QVERIFY(showing.cameUp);
+    QVERIFY2(!showing.leftOpen, "its button did not close the dialog");
     QCOMPARE(shownName, form);
     QCOMPARE(shownCaption, caption);
     QVERIFY(ownerless);

@@ -2,7 +2,7 @@
 // and "Konec" on the bar, which ends the program at once.
 #include "MainWindowProbe.h"
 
-#include "toolkit/MenuHint.h"
+#include "toolkit/Hint.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -86,7 +86,7 @@ void TestMenu::items()
     auto* action = probe->Find<QAction>(item);
     QVERIFY(action);
     QCOMPARE(action->text(), text);
-    QCOMPARE(ActionHint(action), hint);
+    QCOMPARE(HintOf(action), hint);
     QCOMPARE(action->isEnabled(), enabled);
     QVERIFY(action->shortcut().isEmpty());
     QVERIFY(!action->isCheckable());

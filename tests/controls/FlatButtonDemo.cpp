@@ -3,7 +3,7 @@
 // its caption. The hover and pressed looks are brought up by handing the
 // buttons the events a pointer would, once the form is on the screen; move
 // the real pointer over them and they behave as usual.
-#include "controls/ButtonComps.h"
+#include "controls/TFlatButton.h"
 #include "toolkit/SystemLook.h"
 
 #include <QApplication>

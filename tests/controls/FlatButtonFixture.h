@@ -4,7 +4,7 @@
 
 #include "TestSupport.h"
 
-#include "controls/ButtonComps.h"
+#include "controls/TFlatButton.h"
 
 #include <QString>
 

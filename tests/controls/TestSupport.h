@@ -4,8 +4,8 @@
 // Qt does its own grab, enter and leave and QCursor::pos() agrees.
 #pragma once
 
-#include "reading/Colors.h"
 #include "toolkit/PixelColor.h"
+#include "toolkit/SystemColors.h"
 #include "toolkit/SystemLook.h"
 
 #include <QCursor>

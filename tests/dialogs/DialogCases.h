@@ -3,10 +3,8 @@
 #pragma once
 
 #include "dialogs/ShowDialog.h"
-#include "dialogs/Unit2.h"
-#include "dialogs/Unit3.h"
-#include "dialogs/Unit4.h"
-#include "dialogs/Unit5.h"
+#include "dialogs/TAbout.h"
+#include "dialogs/THelpDialog.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 // and shown without a modal loop.
 #include "DialogCases.h"
 
-#include "controls/ButtonComps.h"
+#include "controls/TFlatButton.h"
 #include "resources/Author.h"
 #include "toolkit/LinkLabel.h"
 #include "toolkit/SystemLook.h"

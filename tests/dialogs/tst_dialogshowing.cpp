@@ -2,8 +2,9 @@
 // closed by the button or the close box, destroyed after each showing; and
 // the links of the About box.
 #include "DialogCases.h"
+#include "WhileShown.h"
 
-#include "controls/ButtonComps.h"
+#include "controls/TFlatButton.h"
 #include "resources/Author.h"
 #include "toolkit/LinkLabel.h"
 #include "toolkit/ShellOpen.h"
@@ -29,28 +30,6 @@ void ClickThroughWindow(QWidget* control)
     QWidget* window = control->window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
                       control->mapTo(window, control->rect().center()));
-}
-
-// Opens a dialog with showModal and, once it is up, hands it to whileShown,
-// which must close it. Returns whether the dialog came up and was closed by
-// whileShown; a dialog left open is closed here so that the test goes on.
-bool WhileShown(void (*showModal)(), const std::function<void(QWidget* dialog)>& whileShown)
-{
-    bool cameUp = false;
-    bool leftOpen = false;
-    QTimer::singleShot(0, [&] {
-        // The timer fires inside the dialog's modal loop.
-        QWidget* dialog = QApplication::activeModalWidget();
-        cameUp = dialog && QTest::qWaitForWindowExposed(dialog);
-        if (cameUp)
-            whileShown(dialog);
-        if (QWidget* still = QApplication::activeModalWidget()) {
-            leftOpen = true;
-            still->close();
-        }
-    });
-    showModal();
-    return cameUp && !leftOpen;
 }
 
 } // namespace
@@ -111,7 +90,7 @@ void DialogShowingTest::closing()
     QFETCH(bool, byButton);
 
     QPointer<QWidget> shown;
-    const bool closed = WhileShown(DialogCases[dialog].showModal, [&](QWidget* form) {
+    const TShowing showing = WhileShown(DialogCases[dialog].showModal, [&](QWidget* form) {
         shown = form;
         QCOMPARE(form->objectName(), QString::fromLatin1(DialogCases[dialog].form));
         QVERIFY(!form->parentWidget());
@@ -127,7 +106,8 @@ void DialogShowingTest::closing()
             form->windowHandle()->close();
         }
     });
-    QVERIFY(closed);
+    QVERIFY(showing.cameUp);
+    QVERIFY2(!showing.leftOpen, "the dialog stayed open");
 
     // Back from the showing: the dialog is gone and the main window takes
     // input again.
@@ -147,7 +127,7 @@ void DialogShowingTest::reopeningShowsAFreshDialog()
 
     // The first time: scroll to the end, move the caret down and select.
     QPointer<QWidget> first;
-    QVERIFY(WhileShown(DialogCases[dialog].showModal, [&](QWidget* form) {
+    QVERIFY(ClosedByTheTest(WhileShown(DialogCases[dialog].showModal, [&](QWidget* form) {
         first = form;
         auto* memo = form->findChild<QTextEdit*>(QStringLiteral("Memo1"));
         QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
@@ -156,11 +136,11 @@ void DialogShowingTest::reopeningShowsAFreshDialog()
         QScrollBar* scroll = form->findChild<QScrollArea*>()->verticalScrollBar();
         scroll->setValue(scroll->maximum());
         closeByButton(form);
-    }));
+    })));
     QVERIFY(first.isNull());
 
     // The second time: at the first line again, with the focus in the text.
-    QVERIFY(WhileShown(DialogCases[dialog].showModal, [&](QWidget* form) {
+    QVERIFY(ClosedByTheTest(WhileShown(DialogCases[dialog].showModal, [&](QWidget* form) {
         auto* memo = form->findChild<QTextEdit*>(QStringLiteral("Memo1"));
         QTRY_COMPARE(QApplication::focusWidget(), memo);
         QCOMPARE(memo->textCursor().position(), 0);
@@ -168,20 +148,20 @@ void DialogShowingTest::reopeningShowsAFreshDialog()
         QCOMPARE(memo->verticalScrollBar()->value(), 0);
         QCOMPARE(form->findChild<QScrollArea*>()->verticalScrollBar()->value(), 0);
         closeByButton(form);
-    }));
+    })));
 }
 
 void DialogShowingTest::escapeLeavesTheDialogOpen()
 {
     // Only the button and the close box close a dialog; it has no cancel key.
-    QVERIFY(WhileShown(&ShowDialogModal<TPPM>, [](QWidget* form) {
+    QVERIFY(ClosedByTheTest(WhileShown(&ShowDialogModal<TPPM>, [](QWidget* form) {
         QTRY_VERIFY(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTest::keyClick(form, Qt::Key_Escape);
         QVERIFY(form->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), form);
         form->close();
-    }));
+    })));
 }
 
 void DialogShowingTest::aboutLinksOpenTheirAddressesAndLeaveTheDialogOpen()
@@ -189,7 +169,7 @@ void DialogShowingTest::aboutLinksOpenTheirAddressesAndLeaveTheDialogOpen()
     QStringList opened;
     SetShellOpenHandler([&](const QString& address) { opened << address; });
 
-    QVERIFY(WhileShown(&ShowDialogModal<TAbout>, [&](QWidget* form) {
+    QVERIFY(ClosedByTheTest(WhileShown(&ShowDialogModal<TAbout>, [&](QWidget* form) {
         for (const char* name : {"Label1", "Label2"}) {
             auto* label = form->findChild<TLinkLabel*>(QString::fromLatin1(name));
             QVERIFY(label);
@@ -198,7 +178,7 @@ void DialogShowingTest::aboutLinksOpenTheirAddressesAndLeaveTheDialogOpen()
             QCOMPARE(QApplication::activeModalWidget(), form);
         }
         ClickThroughWindow(form->findChild<TFlatButton*>(QStringLiteral("FlatButton1")));
-    }));
+    })));
     QCOMPARE(opened,
              (QStringList{QString::fromUtf8(AuthorWebAddress),
                           QStringLiteral("mailto:") + QString::fromUtf8(AuthorMailAddress)}));

@@ -1,9 +1,10 @@
-// Test helpers: the reading line as the user reads it, and a click on a
-// selector by its panel name.
+// Test helpers: the reading line as the user reads it, and a reading made by
+// clicking colours band by band.
 #pragma once
 
 #include "reading/Reading.h"
 
+#include <initializer_list>
 #include <string>
 
 // A slot holding a single blank shows nothing, like an empty one; the others
@@ -25,20 +26,16 @@ inline std::string ReadingLine(const TReading& reading)
     return line;
 }
 
-// The selector of that panel number, or null.
-inline const TSelector* FindSelector(int panel)
+// The reading after the user brought the tab of bandCount bands to the front
+// (the program starts on three) and clicked, band by band from band 1, the
+// colours given.
+inline TReading ReadingAfter(int bandCount, std::initializer_list<TBandColor> colors)
 {
-    for (const TSelector& selector : Selectors) {
-        if (selector.panel == panel)
-            return &selector;
-    }
-    return nullptr;
-}
-
-// What a click on the panel does: its tab's band count, its column, its colour.
-inline void ClickPanel(TReading& reading, int panel)
-{
-    const TSelector* selector = FindSelector(panel);
-    if (selector)
-        SelectBandColor(reading, selector->bandCount, selector->band, selector->color);
+    TReading reading;
+    if (bandCount != 3)
+        ResetReading(reading, bandCount);
+    int band = 1;
+    for (TBandColor color : colors)
+        SelectBandColor(reading, bandCount, band++, color);
+    return reading;
 }

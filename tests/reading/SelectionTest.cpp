@@ -12,28 +12,15 @@ namespace {
 constexpr TColor Brown = 0x003366;
 constexpr TColor Gold = 0x00CCFF;
 
-// The reading after the user moved to the tab of the first panel (the program
-// starts on three bands) and clicked the panels in turn.
-TReading ReadingAfter(std::initializer_list<int> panels)
-{
-    TReading reading;
-    const TSelector* first = FindSelector(*panels.begin());
-    if (first && first->bandCount != 3)
-        ResetReading(reading, first->bandCount);
-    for (int panel : panels)
-        ClickPanel(reading, panel);
-    return reading;
-}
-
 // Every selector of a column, each clicked over the same starting reading,
 // gives the line the user reads. The starting reading is 4, 7, red (and gold,
 // brown where the tab has those bands): 4,7 or 47,0 kiloohmů.
 struct ColumnCase
 {
     const char* name;
-    std::vector<int> start; // panels clicked first
-    int firstPanel;
-    std::vector<std::string> lines;
+    int bandCount;
+    int band;
+    std::vector<std::string> lines; // one per colour the band offers, in table order
 };
 
 std::vector<std::string> DigitLines(const std::string& before, const std::string& after,
@@ -72,32 +59,49 @@ std::vector<std::string> ToleranceLines(const std::string& value, const std::str
     return lines;
 }
 
+// The starting colours of each tab, band 1 first.
+const std::vector<TBandColor> FourSevenRed{bcYellow, bcViolet, bcRed};
+const std::vector<TBandColor> FourSevenRedGold{bcYellow, bcViolet, bcRed, bcGold};
+const std::vector<TBandColor> FourSevenZeroRedGold{bcYellow, bcViolet, bcBlack, bcRed, bcGold};
+const std::vector<TBandColor> FourSevenZeroRedGoldBrown{bcYellow, bcViolet, bcBlack,
+                                                        bcRed,    bcGold,   bcBrown};
+
+const std::vector<TBandColor>& StartOf(int bandCount)
+{
+    switch (bandCount) {
+    case 3:
+        return FourSevenRed;
+    case 4:
+        return FourSevenRedGold;
+    case 5:
+        return FourSevenZeroRedGold;
+    default:
+        return FourSevenZeroRedGoldBrown;
+    }
+}
+
 std::vector<ColumnCase> Columns()
 {
-    const std::vector<int> three{106, 119, 124};              // 4, 7, red
-    const std::vector<int> four{5, 18, 23, 39};               // 4, 7, red, gold
-    const std::vector<int> five{53, 66, 69, 81, 97};          // 4, 7, 0, red, gold
-    const std::vector<int> six{143, 156, 159, 171, 187, 189}; // ..., gold, brown
     const std::string ppm = " | 100 ppm/°C";
     return {
-        {"3 bands, band 1", three, 103, DigitLines("R= ", ",7 kiloohmů | 20%", false)},
-        {"3 bands, band 2", three, 112, DigitLines("R= 4,", " kiloohmů | 20%", true)},
-        {"3 bands, band 3", three, 122, WithSuffix(TwoDigitReads, " | 20%")},
-        {"4 bands, band 1", four, 2, DigitLines("R= ", ",7 kiloohmů | 5%", false)},
-        {"4 bands, band 2", four, 11, DigitLines("R= 4,", " kiloohmů | 5%", true)},
-        {"4 bands, band 3", four, 21, WithSuffix(TwoDigitReads, " | 5%")},
-        {"4 bands, band 4", four, 33, ToleranceLines("4,7 kiloohmů", "")},
-        {"5 bands, band 1", five, 50, DigitLines("R= ", "7,0 kiloohmů | 5%", false)},
-        {"5 bands, band 2", five, 59, DigitLines("R= 4", ",0 kiloohmů | 5%", true)},
-        {"5 bands, band 3", five, 69, DigitLines("R= 47,", " kiloohmů | 5%", true)},
-        {"5 bands, band 4", five, 79, WithSuffix(ThreeDigitReads, " | 5%")},
-        {"5 bands, band 5", five, 91, ToleranceLines("47,0 kiloohmů", "")},
-        {"6 bands, band 1", six, 140, DigitLines("R= ", "7,0 kiloohmů | 5%" + ppm, false)},
-        {"6 bands, band 2", six, 149, DigitLines("R= 4", ",0 kiloohmů | 5%" + ppm, true)},
-        {"6 bands, band 3", six, 159, DigitLines("R= 47,", " kiloohmů | 5%" + ppm, true)},
-        {"6 bands, band 4", six, 169, WithSuffix(ThreeDigitReads, " | 5%" + ppm)},
-        {"6 bands, band 5", six, 181, ToleranceLines("47,0 kiloohmů", ppm)},
-        {"6 bands, band 6", six, 189,
+        {"3 bands, band 1", 3, 1, DigitLines("R= ", ",7 kiloohmů | 20%", false)},
+        {"3 bands, band 2", 3, 2, DigitLines("R= 4,", " kiloohmů | 20%", true)},
+        {"3 bands, band 3", 3, 3, WithSuffix(TwoDigitReads, " | 20%")},
+        {"4 bands, band 1", 4, 1, DigitLines("R= ", ",7 kiloohmů | 5%", false)},
+        {"4 bands, band 2", 4, 2, DigitLines("R= 4,", " kiloohmů | 5%", true)},
+        {"4 bands, band 3", 4, 3, WithSuffix(TwoDigitReads, " | 5%")},
+        {"4 bands, band 4", 4, 4, ToleranceLines("4,7 kiloohmů", "")},
+        {"5 bands, band 1", 5, 1, DigitLines("R= ", "7,0 kiloohmů | 5%", false)},
+        {"5 bands, band 2", 5, 2, DigitLines("R= 4", ",0 kiloohmů | 5%", true)},
+        {"5 bands, band 3", 5, 3, DigitLines("R= 47,", " kiloohmů | 5%", true)},
+        {"5 bands, band 4", 5, 4, WithSuffix(ThreeDigitReads, " | 5%")},
+        {"5 bands, band 5", 5, 5, ToleranceLines("47,0 kiloohmů", "")},
+        {"6 bands, band 1", 6, 1, DigitLines("R= ", "7,0 kiloohmů | 5%" + ppm, false)},
+        {"6 bands, band 2", 6, 2, DigitLines("R= 4", ",0 kiloohmů | 5%" + ppm, true)},
+        {"6 bands, band 3", 6, 3, DigitLines("R= 47,", " kiloohmů | 5%" + ppm, true)},
+        {"6 bands, band 4", 6, 4, WithSuffix(ThreeDigitReads, " | 5%" + ppm)},
+        {"6 bands, band 5", 6, 5, ToleranceLines("47,0 kiloohmů", ppm)},
+        {"6 bands, band 6", 6, 6,
          [] {
              std::vector<std::string> lines;
              for (const std::string& tc : TempCoefficients)
@@ -107,24 +111,26 @@ std::vector<ColumnCase> Columns()
     };
 }
 
+// Every selector of the table, found by its band count, band and colour.
 TEST(SelectBandColor, EverySelectorGivesItsLine)
 {
     int clicked = 0;
     for (const ColumnCase& column : Columns()) {
         SCOPED_TRACE(column.name);
+        const auto offered = ColorsOffered(column.bandCount, column.band);
+        ASSERT_EQ(offered.size(), column.lines.size());
         for (std::size_t row = 0; row < column.lines.size(); ++row) {
-            const int panel = column.firstPanel + static_cast<int>(row);
+            const TBandColor color = offered[row];
             TReading reading;
             // Three bands start on the 3-band tab; the others as after a reset.
-            const TSelector* selector = FindSelector(panel);
-            ASSERT_NE(selector, nullptr) << panel;
-            if (selector->bandCount != 3)
-                ResetReading(reading, selector->bandCount);
-            for (int start : column.start)
-                ClickPanel(reading, start);
-            ClickPanel(reading, panel);
-            EXPECT_EQ(ReadingLine(reading), column.lines[row]) << PanelName(panel);
-            EXPECT_EQ(reading.Marker(selector->band), BandColorValue(selector->color));
+            if (column.bandCount != 3)
+                ResetReading(reading, column.bandCount);
+            int band = 1;
+            for (TBandColor start : StartOf(column.bandCount))
+                SelectBandColor(reading, column.bandCount, band++, start);
+            SelectBandColor(reading, column.bandCount, column.band, color);
+            EXPECT_EQ(ReadingLine(reading), column.lines[row]) << BandColorName(color);
+            EXPECT_EQ(reading.Marker(column.band), BandColorValue(color));
             ++clicked;
         }
     }
@@ -135,18 +141,18 @@ TEST(SelectBandColor, WorkedExampleFourBands)
 {
     TReading reading;
     ResetReading(reading, 4);
-    ClickPanel(reading, 5); // Žlutá
+    SelectBandColor(reading, 4, 1, bcYellow);
     EXPECT_EQ(reading.Text(rsDigitB), "4");
     EXPECT_EQ(reading.Marker(1), clYellow);
-    ClickPanel(reading, 18); // Fialová
+    SelectBandColor(reading, 4, 2, bcViolet);
     EXPECT_EQ(reading.Text(rsDigitC), "7");
     EXPECT_EQ(reading.Marker(2), clFuchsia);
-    ClickPanel(reading, 23); // Červená
+    SelectBandColor(reading, 4, 3, bcRed);
     EXPECT_EQ(reading.Text(rsCommaAB), " ");
     EXPECT_EQ(reading.Text(rsCommaBC), ",");
     EXPECT_EQ(reading.Text(rsUnit), " kiloohmů");
     EXPECT_EQ(reading.Marker(3), clRed);
-    ClickPanel(reading, 39); // Zlatá
+    SelectBandColor(reading, 4, 4, bcGold);
     EXPECT_EQ(reading.Text(rsTolerance), "5%");
     EXPECT_EQ(reading.Marker(4), Gold);
     EXPECT_EQ(ReadingLine(reading), "R= 4,7 kiloohmů | 5%");
@@ -156,10 +162,7 @@ TEST(SelectBandColor, WorkedExampleFourBands)
 
 TEST(SelectBandColor, WorkedExampleSixBands)
 {
-    TReading reading;
-    ResetReading(reading, 6);
-    for (int panel : {140, 149, 159, 171, 181, 189})
-        ClickPanel(reading, panel);
+    TReading reading = ReadingAfter(6, {bcBrown, bcBlack, bcBlack, bcRed, bcBrown, bcBrown});
     EXPECT_EQ(reading.Text(rsDigitA), "1");
     EXPECT_EQ(reading.Text(rsDigitB), "0");
     EXPECT_EQ(reading.Text(rsDigitC), "0");
@@ -173,24 +176,25 @@ TEST(SelectBandColor, OrderAndOverwrites)
 {
     // A multiplier before the digits: its texts stand alone, and the digits
     // fill in around them later.
-    TReading reading = ReadingAfter({124});
+    TReading reading;
+    SelectBandColor(reading, 3, 3, bcRed);
     EXPECT_EQ(ReadingLine(reading), "R= , kiloohmů | 20%");
     EXPECT_EQ(reading.Text(rsDigitB), "");
-    ClickPanel(reading, 106);
-    ClickPanel(reading, 119);
+    SelectBandColor(reading, 3, 1, bcYellow);
+    SelectBandColor(reading, 3, 2, bcViolet);
     EXPECT_EQ(ReadingLine(reading), "R= 4,7 kiloohmů | 20%");
 
     // Digits after the multiplier leave it alone: 470 ohmů, then 400 ohmů.
-    reading = ReadingAfter({5, 18, 22});
+    reading = ReadingAfter(4, {bcYellow, bcViolet, bcBrown});
     EXPECT_EQ(ReadingLine(reading), "R= 470 ohmů");
-    ClickPanel(reading, 11);
+    SelectBandColor(reading, 4, 2, bcBlack);
     EXPECT_EQ(ReadingLine(reading), "R= 400 ohmů");
     EXPECT_EQ(reading.Marker(2), clBlack);
 
     // Silver then red: the comma in front of the first digit goes away.
-    reading = ReadingAfter({5, 18, 32});
+    reading = ReadingAfter(4, {bcYellow, bcViolet, bcSilver});
     EXPECT_EQ(ReadingLine(reading), "R= ,47 ohmů");
-    ClickPanel(reading, 23);
+    SelectBandColor(reading, 4, 3, bcRed);
     EXPECT_EQ(ReadingLine(reading), "R= 4,7 kiloohmů");
     EXPECT_EQ(reading.Text(rsCommaAB), " ");
     EXPECT_EQ(reading.Marker(3), clRed);
@@ -200,10 +204,7 @@ TEST(SelectBandColor, WritesOnlyItsOwnSlotsAndMarker)
 {
     // The 3- and 4-band tabs never touch the first digit place or the
     // temperature coefficient, nor a marker beyond their band count.
-    TReading reading;
-    ResetReading(reading, 6);
-    for (int panel : {140, 149, 159, 171, 181, 189})
-        ClickPanel(reading, panel);
+    TReading reading = ReadingAfter(6, {bcBrown, bcBlack, bcBlack, bcRed, bcBrown, bcBrown});
     for (const TSelector& selector : SelectorsOf(4))
         SelectBandColor(reading, 4, selector.band, selector.color);
     EXPECT_EQ(reading.Text(rsDigitA), "1");
@@ -241,7 +242,7 @@ TEST(SelectBandColor, CombinationsNoSelectorOffersChangeNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TReading reading = ReadingAfter({5, 18, 23, 39});
+        TReading reading = ReadingAfter(4, {bcYellow, bcViolet, bcRed, bcGold});
         int writes = 0;
         reading.SetSlotListener([&](TReadingSlot, const std::string&) { ++writes; });
         reading.SetMarkerListener([&](int, TColor) { ++writes; });
@@ -255,10 +256,7 @@ TEST(ResetReading, FromAFullSixBandReading)
 {
     for (int bandCount = 3; bandCount <= 6; ++bandCount) {
         SCOPED_TRACE(bandCount);
-        TReading reading;
-        ResetReading(reading, 6);
-        for (int panel : {140, 149, 159, 171, 181, 189})
-            ClickPanel(reading, panel);
+        TReading reading = ReadingAfter(6, {bcBrown, bcBlack, bcBlack, bcRed, bcBrown, bcBrown});
 
         std::vector<TReadingSlot> order;
         reading.SetSlotListener(
@@ -288,7 +286,7 @@ TEST(ResetReading, FromAFullSixBandReading)
 TEST(ResetReading, InvalidBandCountChangesNothing)
 {
     for (int bandCount : {0, 2, 7}) {
-        TReading reading = ReadingAfter({5, 18, 23, 39});
+        TReading reading = ReadingAfter(4, {bcYellow, bcViolet, bcRed, bcGold});
         ResetReading(reading, bandCount);
         EXPECT_EQ(ReadingLine(reading), "R= 4,7 kiloohmů | 5%");
         EXPECT_EQ(reading.Marker(1), clYellow);

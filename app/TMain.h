@@ -6,6 +6,7 @@
 // at once. The band count in force is the tab in front; nothing else keeps it.
 #pragma once
 
+#include "app/GridLayout.h"
 #include "reading/Reading.h"
 
 #include <QMainWindow>
@@ -37,6 +38,8 @@ private:
     void CreateReadingPanel();
     void CreateGrids();
     void CreateGrid(QWidget* sheet, const TGridTab& tab);
+    void CreateReadingLabels();
+    void CreateMarkers();
     void CreateStatusBar();
     void CreateLinks();
     void CreateMenu();
@@ -63,12 +66,16 @@ private:
     void ChooseBandCount(int bandCount);
     void EnableBandCountItems(int bandCountInFront);
     int BandCountInFront() const;
-    QWidget* TabSheetOf(int bandCount) const;
-    QAction* BandCountItemOf(int bandCount) const;
-    TLabel* SlotLabel(TReadingSlot slot) const;
-    TPanel* Marker(int band) const;
 
     TReading reading;
+
+    // The controls by what they show, filled where they are created: the
+    // label of each reading slot, the marker of each band (band 1 first),
+    // and the tab sheet and menu item of each band count (3 bands first).
+    std::array<TLabel*, ReadingSlotCount> slotLabels{};
+    std::array<TPanel*, MarkerCount> markers{};
+    std::array<QWidget*, GridTabs.size()> bandCountSheets{};
+    std::array<QAction*, GridTabs.size()> bandCountItems{};
 
     QWidget* client = nullptr;
     TBevel* Bevel1 = nullptr;

@@ -1,4 +1,4 @@
-#include "controls/ButtonComps.h"
+#include "controls/TFlatButton.h"
 
 #include "toolkit/MousePointer.h"
 

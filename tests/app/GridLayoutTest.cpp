@@ -1,4 +1,5 @@
-#include "ReadingLine.h"
+// Where the main window puts its selectors and what it calls them.
+#include "app/GridLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -56,17 +57,14 @@ TEST(SelectorGrid, TabsInPageOrder)
     EXPECT_EQ(GridTabFor(7), nullptr);
 }
 
-TEST(SelectorGrid, SizesAndUniqueNames)
+TEST(SelectorGrid, UniqueNames)
 {
-    EXPECT_EQ(SelectorsOf(3).size(), 31u);
-    EXPECT_EQ(SelectorsOf(4).size(), 39u);
-    EXPECT_EQ(SelectorsOf(5).size(), 49u);
-    EXPECT_EQ(SelectorsOf(6).size(), 56u);
-    EXPECT_TRUE(SelectorsOf(2).empty());
-
     std::set<int> panels;
-    for (const TSelector& selector : Selectors)
-        panels.insert(selector.panel);
+    for (const TSelector& selector : Selectors) {
+        const int panel = PanelNumber(selector);
+        panels.insert(panel);
+        EXPECT_EQ(FindSelector(panel), &selector) << PanelName(panel);
+    }
     EXPECT_EQ(panels.size(), Selectors.size());
     // No selector shares a name with a column header.
     for (const TGridTab& tab : GridTabs) {
@@ -127,6 +125,8 @@ TEST(SelectorGrid, RowsCaptionsAndHints)
     EXPECT_EQ(PanelName(23), "Panel23");
     EXPECT_EQ(HeaderCaption(2), "2.proužek");
     EXPECT_EQ(SelectorHint(6), "  6.proužek");
+    EXPECT_EQ(FindSelector(1), nullptr); // a column header
+    EXPECT_EQ(FindSelector(196), nullptr);
 }
 
 } // namespace

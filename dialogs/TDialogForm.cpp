@@ -1,4 +1,4 @@
-#include "dialogs/DialogForm.h"
+#include "dialogs/TDialogForm.h"
 
 #include "toolkit/SystemLook.h"
 
@@ -19,11 +19,8 @@ TDialogForm::TDialogForm(const QString& name, const QString& caption, int client
     setFixedSize(clientWidth, clientHeight);
     setSizeGripEnabled(false);
 
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ToQColor(clBtnFace));
-    palette.setColor(QPalette::WindowText, ToQColor(clWindowText));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    FillBackground(this, clBtnFace);
+    SetControlColor(this, QPalette::WindowText, clWindowText);
     setFont(FormFont());
 }
 

@@ -2,7 +2,7 @@
 // links, to the author's web page and to a new mail message to the author.
 #pragma once
 
-#include "dialogs/DialogForm.h"
+#include "dialogs/TDialogForm.h"
 
 class QObject;
 class QScrollArea;

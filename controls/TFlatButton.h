@@ -8,10 +8,10 @@
 // asks for draws the normal look. It cannot take the keyboard focus.
 #pragma once
 
-#include "reading/Colors.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Events.h"
 #include "toolkit/GraphicControl.h"
+#include "toolkit/SystemColors.h"
 
 #include <QString>
 

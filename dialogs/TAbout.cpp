@@ -1,11 +1,10 @@
-#include "dialogs/Unit2.h"
+#include "dialogs/TAbout.h"
 
-#include "controls/ButtonComps.h"
+#include "controls/TFlatButton.h"
 #include "dialogs/DialogParts.h"
-#include "resources/Author.h"
+#include "toolkit/AuthorLinks.h"
 #include "toolkit/LinkLabel.h"
-#include "toolkit/ShellOpen.h"
-#include "toolkit/SystemLook.h"
+#include "toolkit/SystemColors.h"
 
 #include <functional>
 
@@ -52,20 +51,6 @@ pomocí barevného kódu.
 
 )";
 
-// A link: its address as its text, bold, in its own colour on the dialog's face.
-TLinkLabel* MakeLink(QWidget* form, const QString& name, int left, int top, TColor color,
-                     const QString& address)
-{
-    auto* label = new TLinkLabel(form, name);
-    label->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 11, true));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(color));
-    label->setPalette(palette);
-    label->move(left, top);
-    label->SetCaption(address);
-    return label;
-}
-
 } // namespace
 
 TAbout::TAbout() : TDialogForm(QStringLiteral("About"), QStringLiteral("  O programu"), 227, 330)
@@ -73,11 +58,9 @@ TAbout::TAbout() : TDialogForm(QStringLiteral("About"), QStringLiteral("  O prog
     FlatButton1 = MakeOkButton(this, QRect(16, 232, 193, 81), clBtnText, 27);
     FlatButton1->SetOnClick(std::bind_front(&TAbout::FlatButton1Click, this));
 
-    Label1 = MakeLink(this, QStringLiteral("Label1"), 32, 184, clBlue,
-                      QString::fromUtf8(AuthorWebAddress));
+    Label1 = MakeAuthorLink(this, QStringLiteral("Label1"), alWebPage, 32, 184);
     Label1->SetOnClick(std::bind_front(&TAbout::Label1Click, this, Label1));
-    Label2 = MakeLink(this, QStringLiteral("Label2"), 56, 208, clGreen,
-                      QString::fromUtf8(AuthorMailAddress));
+    Label2 = MakeAuthorLink(this, QStringLiteral("Label2"), alMail, 56, 208);
     Label2->SetOnClick(std::bind_front(&TAbout::Label2Click, this, Label2));
 
     // The text is taller than its box, so the box scrolls it from the start.
@@ -92,10 +75,10 @@ void TAbout::FlatButton1Click(QObject* /*sender*/)
 
 void TAbout::Label2Click(QObject* /*sender*/)
 {
-    ShellOpen(QStringLiteral("mailto:") + QString::fromUtf8(AuthorMailAddress));
+    OpenAuthorLink(alMail);
 }
 
 void TAbout::Label1Click(QObject* /*sender*/)
 {
-    ShellOpen(QString::fromUtf8(AuthorWebAddress));
+    OpenAuthorLink(alWebPage);
 }

@@ -1,0 +1,55 @@
+// Where the main window puts its selector grids: one tab sheet per band count
+// with its caption, the columns of each grid with their headers, one row per
+// colour, and the name and hint of every selector panel. Plain tables; the
+// window makes its controls from them.
+#pragma once
+
+#include "reading/Selectors.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+struct TGridTab
+{
+    std::string_view sheetName; // "TabSheet3"
+    std::string_view caption;   // "3 proužky"
+    int bandCount;
+    std::array<int, MaxBandCount> columnLefts; // the first bandCount entries are used
+    int columnWidth;
+    std::array<std::string_view, MaxBandCount> headerNames; // likewise
+    int firstPanel; // panel numbers run on without gaps from here
+};
+
+// In page-control order, which is band-count order: 3, 4, 5 and 6 bands.
+inline constexpr std::array<TGridTab, 4> GridTabs{{
+    // clang-format off
+    {"TabSheet3", "3 proužky", 3, {16, 152, 288},               121, {"Panel100", "Panel101", "Panel102"},                                   103},
+    {"TabSheet1", "4 proužky", 4, {40, 128, 216, 304},          81,  {"Panel41", "Panel42", "Panel43", "Panel44"},                           2},
+    {"TabSheet2", "5 proužků", 5, {16, 96, 176, 256, 336},      73,  {"Panel1", "Panel46", "Panel47", "Panel48", "Panel49"},                 50},
+    {"TabSheet4", "6 proužků", 6, {0, 72, 144, 216, 288, 360},  65,  {"Panel134", "Panel135", "Panel136", "Panel137", "Panel138", "Panel139"}, 140},
+    // clang-format on
+}};
+
+static_assert(GridTabs[0].bandCount == 3 && GridTabs[1].bandCount == 4 &&
+              GridTabs[2].bandCount == 5 && GridTabs[3].bandCount == 6);
+
+// Grid geometry inside a tab sheet.
+constexpr int HeaderTop = 16;
+constexpr int HeaderHeight = 17;
+constexpr int SelectorHeight = 17;
+
+// Every colour has its own row, the same in every grid: black at 48, then one
+// row every 24 pixels down to silver at 312.
+int SelectorTop(TBandColor color);
+
+// The number in the selector's panel name: 23 for Panel23, the red selector of
+// band 3 on four bands. Numbers run without gaps down each column in colour
+// order, column after column, from the tab's first panel.
+int PanelNumber(const TSelector& selector);
+
+std::string PanelName(int panel);          // "Panel23"
+std::string HeaderCaption(int band);       // "2.proužek"
+std::string SelectorHint(int band);        // "  2.proužek"
+const TGridTab* GridTabFor(int bandCount); // null for an invalid count
+const TSelector* FindSelector(int panel);  // null for no selector panel
