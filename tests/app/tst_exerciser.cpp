@@ -1,0 +1,674 @@
+// A storm of random user input against the real main window, checked after
+// every action against a plain TReading driven by the same actions.
+//
+// The actions are real input events delivered to the windows (mouse clicks,
+// double-clicks, wheel turns and keys through Qt's window layer), chosen from
+// a seeded generator, so a run can be repeated exactly. The model knows only
+// the reading operations, the grid tables and the rules of the tab row and the
+// menu; it does not look at the widgets to decide what an action should do.
+//
+// Environment: ODPORNIK_EXERCISER_SEED (default 1) and
+// ODPORNIK_EXERCISER_ACTIONS (default 3000). On a mismatch the test prints the
+// seed, the failing check and the shortest list of actions it could shrink
+// the failure to.
+#include "MainWindowProbe.h"
+
+#include "app/GridLayout.h"
+#include "toolkit/LinkLabel.h"
+#include "toolkit/ShellOpen.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <random>
+
+namespace {
+
+enum class TKind {
+    SelectorClick, // a left click where some selector of some grid stands
+    TabClick,
+    ArrowLeft,
+    ArrowRight,
+    ControlTab,
+    ControlShiftTab,
+    BandCountByMouse,
+    BandCountByKeys,
+    Dialog,
+    LinkClick,
+    RightClick, // stray input from here on
+    MiddleClick,
+    DoubleClick,
+    Wheel,
+    ClickAnywhere,
+    Escape,
+    AltAlone,
+};
+constexpr int KindCount = int(TKind::AltAlone) + 1;
+
+struct TAction
+{
+    TKind kind = TKind::SelectorClick;
+    int which = 0;    // selector index, tab, band count, dialog or link
+    bool alt = false; // dialog: by mouse instead of keys, closed by its close box
+    QPoint at;        // a point of the client area for stray input
+    int wheelDelta = 0;
+};
+
+// The dialogs of the "Pomoc" menu: the access keys after Alt+P, and the menu
+// items a mouse goes through.
+struct TDialogRow
+{
+    const char* name;
+    const char* keys;
+    std::array<const char*, 2> items; // the last non-null one shows the dialog
+};
+
+constexpr std::array<TDialogRow, 4> DialogRows{{
+    {"Instruction", "N", {"Nvodkpouit1", nullptr}},
+    {"Percentage", "CH", {"Coznamen1", "Hodnotaseznakem1"}},
+    {"PPM", "CO", {"Coznamen1", "HodnotaseznakyPPMC1"}},
+    {"About", "O", {"Oprogramu2", nullptr}},
+}};
+
+constexpr std::array<const char*, 4> BandCountItems{"N3prouky1", "N4prouky1", "N5prouk1",
+                                                    "N6prouk1"};
+constexpr std::array<const char*, 2> Links{"Label8", "Label9"};
+
+// The label of each slot and the marker of each band, as the form names them.
+constexpr std::array<const char*, ReadingSlotCount> SlotLabels{
+    "Label10", "Label5", "Label2", "Label6", "Label3", "Label4", "Label7", "Label11"};
+constexpr std::array<const char*, MarkerCount> Markers{"prvni",  "druhy", "treti",
+                                                       "ctvrty", "paty",  "sesty"};
+
+QString Describe(const TAction& action)
+{
+    const auto point = [&] {
+        return QStringLiteral("(%1, %2)").arg(action.at.x()).arg(action.at.y());
+    };
+    switch (action.kind) {
+    case TKind::SelectorClick: {
+        const TSelector& selector = Selectors[std::size_t(action.which)];
+        return QStringLiteral("click where %1 stands (%2 bands, band %3)")
+            .arg(QString::fromStdString(PanelName(PanelNumber(selector))))
+            .arg(selector.bandCount)
+            .arg(selector.band);
+    }
+    case TKind::TabClick:
+        return QStringLiteral("click tab %1").arg(action.which + 1);
+    case TKind::ArrowLeft:
+        return QStringLiteral("Left");
+    case TKind::ArrowRight:
+        return QStringLiteral("Right");
+    case TKind::ControlTab:
+        return QStringLiteral("Ctrl+Tab");
+    case TKind::ControlShiftTab:
+        return QStringLiteral("Ctrl+Shift+Tab");
+    case TKind::BandCountByMouse:
+        return QStringLiteral("menu %1 bands by mouse").arg(action.which);
+    case TKind::BandCountByKeys:
+        return QStringLiteral("Alt+M, %1").arg(action.which);
+    case TKind::Dialog:
+        return QStringLiteral("dialog %1 by %2, closed by %3")
+            .arg(QString::fromLatin1(DialogRows[std::size_t(action.which)].name),
+                 action.alt ? QStringLiteral("mouse") : QStringLiteral("keys"),
+                 action.alt ? QStringLiteral("its close box") : QStringLiteral("its button"));
+    case TKind::LinkClick:
+        return QStringLiteral("click %1")
+            .arg(QString::fromLatin1(Links[std::size_t(action.which)]));
+    case TKind::RightClick:
+        return QStringLiteral("right click at ") + point();
+    case TKind::MiddleClick:
+        return QStringLiteral("middle click at ") + point();
+    case TKind::DoubleClick:
+        return QStringLiteral("double-click at ") + point();
+    case TKind::Wheel:
+        return QStringLiteral("wheel %1 at ").arg(action.wheelDelta) + point();
+    case TKind::ClickAnywhere:
+        return QStringLiteral("click at ") + point();
+    case TKind::Escape:
+        return QStringLiteral("Escape");
+    case TKind::AltAlone:
+        return QStringLiteral("Alt alone, then Escape");
+    }
+    return {};
+}
+
+std::vector<TAction> MakeActions(unsigned seed, int count)
+{
+    std::mt19937 random(seed);
+    const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    std::vector<TAction> actions;
+    actions.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        // Selector clicks most of the time, as when a user reads resistors.
+        const int roll = below(100);
+        TAction action;
+        action.kind = roll < 40 ? TKind::SelectorClick : TKind(below(KindCount));
+        switch (action.kind) {
+        case TKind::SelectorClick:
+            action.which = below(SelectorCount);
+            break;
+        case TKind::TabClick:
+            action.which = below(4);
+            break;
+        case TKind::BandCountByMouse:
+        case TKind::BandCountByKeys:
+            action.which = 3 + below(4);
+            break;
+        case TKind::Dialog:
+            action.which = below(int(DialogRows.size()));
+            action.alt = below(2) == 1;
+            break;
+        case TKind::LinkClick:
+            action.which = below(2);
+            break;
+        default:
+            break;
+        }
+        // Anywhere in the client area below the menu bar, status bar included.
+        action.at = QPoint(below(449), below(516));
+        action.wheelDelta = below(2) ? 120 : -120;
+        actions.push_back(action);
+    }
+    return actions;
+}
+
+// What the window should show, worked out without looking at it.
+struct TModel
+{
+    TReading reading;
+    int page = 0;   // the tab in front: 0 for three bands to 3 for six
+    int opened = 0; // addresses the links opened
+
+    int BandCount() const { return GridTabs[std::size_t(page)].bandCount; }
+
+    void BringToFront(int newPage)
+    {
+        if (newPage == page)
+            return;
+        page = newPage;
+        ResetReading(reading, BandCount());
+    }
+
+    // A left click at a point of the front sheet: the selector of the front
+    // grid that stands there, if any.
+    void ClickOnSheet(QPoint at)
+    {
+        const TGridTab& tab = GridTabs[std::size_t(page)];
+        for (const TSelector& selector : SelectorsOf(tab.bandCount)) {
+            const QRect place(tab.columnLefts[std::size_t(selector.band - 1)],
+                              SelectorTop(selector.color), tab.columnWidth, SelectorHeight);
+            if (place.contains(at))
+                SelectBandColor(reading, selector.bandCount, selector.band, selector.color);
+        }
+    }
+};
+
+QPoint SelectorCentre(const TSelector& selector)
+{
+    const TGridTab& tab = *GridTabFor(selector.bandCount);
+    return QRect(tab.columnLefts[std::size_t(selector.band - 1)], SelectorTop(selector.color),
+                 tab.columnWidth, SelectorHeight)
+        .center();
+}
+
+// Drives one main window and its model through actions.
+class TExerciser
+{
+public:
+    TExerciser()
+    {
+        probe = std::make_unique<TMainWindowProbe>();
+        ready = probe->Ready();
+        if (ready)
+            focusOwner = QApplication::focusWidget();
+        SetShellOpenHandler([this](const QString&) { ++opened; });
+    }
+
+    ~TExerciser() { SetShellOpenHandler({}); }
+
+    bool Ready() const { return ready && focusOwner; }
+
+    // Carries out the action on the window and on the model; then an empty
+    // string if the window shows what the model says, else what differs.
+    QString Step(const TAction& action)
+    {
+        Perform(action);
+        return Compare();
+    }
+
+private:
+    TMain& Window() const { return probe->Window(); }
+    QWindow* Handle() const { return Window().windowHandle(); }
+    TPageControl* Pages() const
+    {
+        return probe->Find<TPageControl>(QStringLiteral("PageControl1"));
+    }
+    QMenuBar* Bar() const { return probe->Find<QMenuBar>(QStringLiteral("MainMenu1")); }
+
+    // A point of the client area in the window's own coordinates.
+    QPoint FromClient(QPoint at) const
+    {
+        return probe->Find(QStringLiteral("ClientArea"))->mapTo(&Window(), at);
+    }
+
+    QPoint Centre(const QWidget* control) const
+    {
+        return control->mapTo(&Window(), control->rect().center());
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const
+    {
+        QTest::keyClick(Handle(), key, modifiers);
+    }
+
+    void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        QTest::mouseClick(Handle(), button, {}, at);
+    }
+
+    // Escape until no menu is open and the menu bar has let go of the keys.
+    void LeaveMenus() const
+    {
+        for (int i = 0; i < 3 && (QApplication::activePopupWidget() || Bar()->activeAction()); ++i)
+            Key(Qt::Key_Escape);
+    }
+
+    // What a left click at a client point means to the model.
+    void ModelLeftClick(QPoint at)
+    {
+        const QPoint inWindow = FromClient(at);
+        // The reading panel lies over the top row of the page control and
+        // takes no clicks.
+        if (probe->Find(QStringLiteral("Panel45"))->geometry().contains(at))
+            return;
+        QTabBar* tabs = Pages()->tabBar();
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (tabs->tabRect(tab).contains(tabs->mapFrom(&Window(), inWindow)))
+                model.BringToFront(tab);
+        }
+        for (const char* link : Links) {
+            const QWidget* label = probe->Find(QString::fromLatin1(link));
+            if (label->rect().contains(label->mapFrom(&Window(), inWindow)))
+                ++model.opened;
+        }
+        const QWidget* sheet = Pages()->currentWidget();
+        const QPoint onSheet = sheet->mapFrom(&Window(), inWindow);
+        if (sheet->rect().contains(onSheet))
+            model.ClickOnSheet(onSheet);
+    }
+
+    void Perform(const TAction& action)
+    {
+        switch (action.kind) {
+        case TKind::SelectorClick: {
+            const QPoint onSheet = SelectorCentre(Selectors[std::size_t(action.which)]);
+            model.ClickOnSheet(onSheet);
+            Click(Pages()->currentWidget()->mapTo(&Window(), onSheet));
+            break;
+        }
+        case TKind::TabClick: {
+            QTabBar* tabs = Pages()->tabBar();
+            model.BringToFront(action.which);
+            Click(tabs->mapTo(&Window(), tabs->tabRect(action.which).center()));
+            break;
+        }
+        case TKind::ArrowLeft:
+            model.BringToFront(std::max(0, model.page - 1));
+            Key(Qt::Key_Left);
+            break;
+        case TKind::ArrowRight:
+            model.BringToFront(std::min(3, model.page + 1));
+            Key(Qt::Key_Right);
+            break;
+        case TKind::ControlTab:
+            model.BringToFront((model.page + 1) % 4);
+            Key(Qt::Key_Tab, Qt::ControlModifier);
+            break;
+        case TKind::ControlShiftTab:
+            model.BringToFront((model.page + 3) % 4);
+            Key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            break;
+        case TKind::BandCountByMouse: {
+            model.BringToFront(action.which - 3);
+            auto* options = probe->Find<QMenu>(QStringLiteral("Monosti1"));
+            Click(Bar()->mapTo(&Window(), Bar()->actionGeometry(options->menuAction()).center()));
+            if (options->isVisible()) {
+                auto* item = probe->Find<QAction>(
+                    QString::fromLatin1(BandCountItems[std::size_t(action.which - 3)]));
+                QTest::mouseClick(options->windowHandle(), Qt::LeftButton, {},
+                                  options->actionGeometry(item).center());
+            }
+            // The item of the band count in force is disabled: choosing it
+            // leaves the menu open, and the user escapes from it.
+            LeaveMenus();
+            break;
+        }
+        case TKind::BandCountByKeys:
+            model.BringToFront(action.which - 3);
+            Key(Qt::Key_M, Qt::AltModifier);
+            Key(Qt::Key(Qt::Key_0 + action.which));
+            LeaveMenus();
+            break;
+        case TKind::Dialog:
+            ShowDialog(action);
+            break;
+        case TKind::LinkClick: {
+            ++model.opened;
+            Click(Centre(probe->Find(QString::fromLatin1(Links[std::size_t(action.which)]))));
+            break;
+        }
+        case TKind::RightClick:
+            Click(FromClient(action.at), Qt::RightButton);
+            break;
+        case TKind::MiddleClick:
+            Click(FromClient(action.at), Qt::MiddleButton);
+            break;
+        case TKind::DoubleClick:
+            // A click, then a double-click: the second press does what a
+            // press does, once.
+            ModelLeftClick(action.at);
+            QTest::mouseDClick(Handle(), Qt::LeftButton, {}, FromClient(action.at));
+            break;
+        case TKind::Wheel: {
+            const QPoint at = FromClient(action.at);
+            QWheelEvent wheel(at, Window().mapToGlobal(at), {}, {0, action.wheelDelta},
+                              Qt::NoButton, {}, Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&wheel);
+            QCoreApplication::sendEvent(Handle(), &wheel);
+            break;
+        }
+        case TKind::ClickAnywhere:
+            ModelLeftClick(action.at);
+            Click(FromClient(action.at));
+            break;
+        case TKind::Escape:
+            Key(Qt::Key_Escape);
+            break;
+        case TKind::AltAlone:
+            Key(Qt::Key_Alt);
+            Key(Qt::Key_Escape);
+            break;
+        }
+    }
+
+    // Once a dialog is up (in its modal loop), closes it by its button or its
+    // close box. Until then it looks again every few milliseconds: a menu may
+    // run posted events before the dialog's loop starts.
+    void CloseDialogWhenUp(const QString& name, bool byCloseBox, int triesLeft)
+    {
+        QTimer::singleShot(5, closer.get(), [this, name, byCloseBox, triesLeft] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) {
+                if (triesLeft > 0)
+                    CloseDialogWhenUp(name, byCloseBox, triesLeft - 1);
+                return;
+            }
+            dialogSeen = true;
+            if (!QTest::qWaitForWindowExposed(dialog))
+                dialogProblem =
+                    QStringLiteral("dialog %1 was never shown").arg(dialog->objectName());
+            if (dialog->objectName() != name)
+                dialogProblem = QStringLiteral("dialog %1 came up").arg(dialog->objectName());
+            if (byCloseBox) {
+                dialog->windowHandle()->close();
+            } else {
+                const QWidget* button = dialog->findChild<QWidget*>(QStringLiteral("FlatButton1"));
+                QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {},
+                                  button->mapTo(dialog, button->rect().center()));
+            }
+            if (QWidget* still = QApplication::activeModalWidget()) {
+                dialogProblem = QStringLiteral("dialog %1 did not close").arg(still->objectName());
+                still->close();
+            }
+        });
+    }
+
+    // Opens a dialog of the "Pomoc" menu and closes it again while it is up.
+    void ShowDialog(const TAction& action)
+    {
+        const TDialogRow& row = DialogRows[std::size_t(action.which)];
+        const bool byMouse = action.alt;
+        const bool byCloseBox = action.alt;
+        closer = std::make_unique<QObject>();
+        dialogSeen = false;
+        CloseDialogWhenUp(QString::fromLatin1(row.name), byCloseBox, 200);
+        auto* help = probe->Find<QMenu>(QStringLiteral("Oprogramu1"));
+        if (byMouse) {
+            Click(Bar()->mapTo(&Window(), Bar()->actionGeometry(help->menuAction()).center()));
+            QMenu* menu = help;
+            for (const char* name : row.items) {
+                if (!name || !menu || !menu->isVisible())
+                    break;
+                QAction* item = probe->Find<QAction>(QString::fromLatin1(name));
+                QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                                  menu->actionGeometry(item).center());
+                menu = item->menu();
+            }
+        } else {
+            Key(Qt::Key_P, Qt::AltModifier);
+            for (const char* key = row.keys; *key; ++key)
+                Key(Qt::Key(Qt::Key_A + (*key - 'A')));
+        }
+        // What did not come up is not waited for.
+        closer.reset();
+        if (!dialogSeen)
+            dialogProblem =
+                QStringLiteral("dialog %1 did not come up").arg(QString::fromLatin1(row.name));
+        LeaveMenus();
+    }
+
+    QString Compare()
+    {
+        QStringList differences;
+        if (!dialogProblem.isEmpty())
+            differences << std::exchange(dialogProblem, QString());
+        for (int slot = 0; slot < ReadingSlotCount; ++slot) {
+            const QString shown =
+                probe->Caption(QString::fromLatin1(SlotLabels[std::size_t(slot)]));
+            const QString expected = QString::fromStdString(model.reading.Text(TReadingSlot(slot)));
+            if (shown != expected)
+                differences << QStringLiteral("%1 shows \"%2\", expected \"%3\"")
+                                   .arg(QString::fromLatin1(SlotLabels[std::size_t(slot)]), shown,
+                                        expected);
+        }
+        for (int band = 1; band <= MarkerCount; ++band) {
+            const TColor shown =
+                probe->MarkerColor(QString::fromLatin1(Markers[std::size_t(band - 1)]));
+            if (shown != model.reading.Marker(band))
+                differences << QStringLiteral("%1 is %2, expected %3")
+                                   .arg(QString::fromLatin1(Markers[std::size_t(band - 1)]))
+                                   .arg(shown, 6, 16, QLatin1Char('0'))
+                                   .arg(model.reading.Marker(band), 6, 16, QLatin1Char('0'));
+        }
+        if (Pages()->currentIndex() != model.page)
+            differences << QStringLiteral("tab %1 in front, expected %2")
+                               .arg(Pages()->currentIndex() + 1)
+                               .arg(model.page + 1);
+        for (int page = 0; page < 4; ++page) {
+            const bool enabled =
+                probe->Find<QAction>(QString::fromLatin1(BandCountItems[std::size_t(page)]))
+                    ->isEnabled();
+            if (enabled != (page != model.page))
+                differences << QStringLiteral("%1 %2").arg(
+                    QString::fromLatin1(BandCountItems[std::size_t(page)]),
+                    enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+        }
+        if (QApplication::focusWidget() != focusOwner)
+            differences << QStringLiteral("focus on %1")
+                               .arg(
+                                   QApplication::focusWidget()
+                                       ? QString::fromLatin1(
+                                             QApplication::focusWidget()->metaObject()->className())
+                                       : QStringLiteral("nothing"));
+        if (QApplication::activePopupWidget())
+            differences << QStringLiteral("a menu is still open");
+        if (Bar()->activeAction())
+            differences << QStringLiteral("the menu bar still highlights %1")
+                               .arg(Bar()->activeAction()->objectName());
+        for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog*>(topLevel))
+                differences << QStringLiteral("dialog %1 left behind").arg(topLevel->objectName());
+        }
+        if (opened != model.opened)
+            differences
+                << QStringLiteral("%1 addresses opened, expected %2").arg(opened).arg(model.opened);
+        return differences.join(QStringLiteral("; "));
+    }
+
+    std::unique_ptr<TMainWindowProbe> probe;
+    bool ready = false;
+    QWidget* focusOwner = nullptr;
+    TModel model;
+    int opened = 0;
+    QString dialogProblem;
+    std::unique_ptr<QObject> closer; // cancels a closer still waiting
+    bool dialogSeen = false;
+};
+
+struct TFailure
+{
+    std::size_t step; // index of the action after which the window differed
+    QString difference;
+};
+
+// Runs the actions on a fresh window; the first step at which the window
+// and the model differ, if any.
+std::optional<TFailure> Run(const std::vector<TAction>& actions)
+{
+    TExerciser exerciser;
+    if (!exerciser.Ready())
+        return TFailure{0, QStringLiteral("the window did not come up")};
+    for (std::size_t step = 0; step < actions.size(); ++step) {
+        QString difference = exerciser.Step(actions[step]);
+        if (!difference.isEmpty())
+            return TFailure{step, difference};
+    }
+    return std::nullopt;
+}
+
+// Drops actions as long as the run still fails, halves first, then smaller
+// pieces, within a fixed number of runs.
+std::vector<TAction> Shrink(std::vector<TAction> actions)
+{
+    int runsLeft = 400;
+    for (std::size_t piece = std::max<std::size_t>(actions.size() / 2, 1);
+         piece >= 1 && runsLeft > 0;) {
+        bool dropped = false;
+        for (std::size_t from = 0; from < actions.size() && runsLeft > 0;) {
+            std::vector<TAction> shorter = actions;
+            shorter.erase(shorter.begin() + std::ptrdiff_t(from),
+                          shorter.begin() + std::ptrdiff_t(std::min(from + piece, shorter.size())));
+            --runsLeft;
+            if (!shorter.empty()) {
+                if (const auto failure = Run(shorter)) {
+                    shorter.resize(failure->step + 1);
+                    actions = std::move(shorter);
+                    dropped = true;
+                    continue;
+                }
+            }
+            from += piece;
+        }
+        if (!dropped) {
+            if (piece == 1)
+                break;
+            piece /= 2;
+        }
+    }
+    return actions;
+}
+
+unsigned EnvNumber(const char* name, unsigned fallback)
+{
+    bool ok = false;
+    const unsigned value = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? value : fallback;
+}
+
+} // namespace
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform says on every popup and dialog that it cannot grab
+// the keyboard or raise a window; thousands of actions would drown the report.
+void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    previousHandler(type, context, message);
+}
+
+} // namespace
+
+class TestExerciser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        UseProgramLook();
+        previousHandler = qInstallMessageHandler(&FilterMessages);
+    }
+    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+    void randomActionsMatchTheModel();
+};
+
+void TestExerciser::randomActionsMatchTheModel()
+{
+    const unsigned seed = EnvNumber("ODPORNIK_EXERCISER_SEED", 1);
+    const int count = int(EnvNumber("ODPORNIK_EXERCISER_ACTIONS", 3000));
+    const std::vector<TAction> actions = MakeActions(seed, count);
+
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<TFailure> failure;
+    std::size_t done = 0;
+    {
+        TExerciser exerciser;
+        QVERIFY(exerciser.Ready());
+        for (; done < actions.size(); ++done) {
+            QString difference = exerciser.Step(actions[done]);
+            if (!difference.isEmpty()) {
+                failure = TFailure{done, difference};
+                break;
+            }
+        }
+    }
+    const double seconds = double(clock.elapsed()) / 1000.0;
+    qInfo("seed %u: %zu actions in %.1f s, %.0f actions per second", seed, done, seconds,
+          seconds > 0 ? double(done) / seconds : 0.0);
+    if (!failure)
+        return;
+
+    std::vector<TAction> failing(actions.begin(),
+                                 actions.begin() + std::ptrdiff_t(failure->step + 1));
+    const std::vector<TAction> shortest = Shrink(failing);
+    const auto again = Run(shortest);
+    QString report =
+        QStringLiteral("seed %1, action %2 (%3): %4\nshortest failing list (%5 actions):")
+            .arg(seed)
+            .arg(failure->step + 1)
+            .arg(Describe(actions[failure->step]), failure->difference)
+            .arg(shortest.size());
+    for (const TAction& action : shortest)
+        report += QStringLiteral("\n  ") + Describe(action);
+    if (again)
+        report += QStringLiteral("\nthere: ") + again->difference;
+    QFAIL(qPrintable(report));
+}
+
+QTEST_MAIN(TestExerciser)
+#include "tst_exerciser.moc"
