@@ -3,6 +3,7 @@
 #include "controls/ButtonComps.h"
 #include "dialogs/DialogParts.h"
 #include "resources/Author.h"
+#include "resources/Version.h"
 #include "toolkit/LinkLabel.h"
 #include "toolkit/ShellOpen.h"
 #include "toolkit/SystemLook.h"
@@ -15,7 +16,7 @@ namespace {
 // text. The second line holds the program's name and version.
 constexpr char MemoLines[] = R"(
 
-Odpornik v2.0
+Odpornik v)" ODPORNIK_SHORT_VERSION R"(
 
 Tento program slouží pro 
 zjišťování hodnoty rezistoru 
