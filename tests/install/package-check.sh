@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package with CPack, looks into it, and starts the program
-# unpacked from it in a real X server until its window maps; Alt+K ends it.
+# Builds the Debian package with CPack, looks into it, runs lintian over it,
+# and starts the program unpacked from it in a real X server until its window
+# maps; Alt+K ends it.
 #
 #   package-check.sh BUILD_DIR VERSION APPSTREAM_ID
 #
@@ -51,6 +52,14 @@ for path in ./usr/bin/odpornik ./usr/share/applications/odpornik.desktop \
     "./usr/share/metainfo/$id.metainfo.xml"; do
     grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
+
+# Debian's own checker: warnings may stand, errors may not. It exits with 1
+# for errors in the package and with more when it could not look at it.
+status=0
+lintian --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || status=$?
+cat "$work/lintian.log"
+[ "$status" -le 1 ] || fail "lintian failed with exit code $status"
+! grep -q '^E:' "$work/lintian.log" && [ "$status" -eq 0 ] || fail "lintian reports errors"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
