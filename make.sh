@@ -9,8 +9,11 @@ action=${1:-run}
 build=build
 
 scripts/install-deps.sh
-if [ ! -f "$build/build.ninja" ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# CI (CI=true) builds with compiler warnings as errors.
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
+if [ ! -f "$build/build.ninja" ] || [ "$werror" = ON ]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DODPORNIK_WERROR=$werror
 fi
 cmake --build "$build"
 

@@ -5,6 +5,7 @@
 #include <QColor>
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 
 namespace {
@@ -90,10 +91,34 @@ QImage ResistorPicture()
     return image;
 }
 
-QImage IconPicture()
+namespace {
+
+// One drawing of the icon's pixel art at a size of its own. Each resistor is a
+// body outlined in black with its bands inside and a lead on either side
+// through its middle row; bands are given left to right by their first column.
+struct IconArt
 {
-    constexpr int size = 32;
-    QImage image(size, size, QImage::Format_ARGB32);
+    int size;
+    int bodyLeft;
+    int bodyRight;
+    int bodyHeight;
+    std::array<int, 3> tops;
+    int bandWidth;
+    std::array<std::initializer_list<int>, 3> bandLefts;
+};
+
+// Four-band resistors keep a gap before the tolerance band, as real parts do.
+// The 16 and 24 pixel drawings are their own, not the 32 one scaled down: a
+// scaled-down band would blur into its neighbours.
+const std::array<IconArt, 3> IconArts{{
+    {16, 2, 13, 5, {0, 5, 10}, 1, {{{4, 6, 8, 11}, {4, 6, 8, 11}, {3, 5, 7, 9, 12}}}},
+    {24, 2, 21, 7, {0, 8, 16}, 2, {{{5, 8, 11, 16}, {5, 8, 11, 16}, {5, 8, 11, 14, 18}}}},
+    {32, 5, 26, 9, {1, 11, 21}, 2, {{{8, 11, 14, 21}, {8, 11, 14, 21}, {7, 10, 13, 16, 21}}}},
+}};
+
+QImage DrawIcon(const IconArt& art)
+{
+    QImage image(art.size, art.size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
 
     const QRgb body = qRgb(192, 192, 192);
@@ -104,47 +129,52 @@ QImage IconPicture()
     const QRgb green = qRgb(0, 255, 0);
     const QRgb blue = qRgb(0, 0, 255);
     const QRgb violet = qRgb(255, 0, 255);
-
-    struct Band
-    {
-        int left;
-        QRgb color;
-    };
-    struct Resistor
-    {
-        int top;
-        std::initializer_list<Band> bands;
-    };
-    // Four-band resistors keep a gap before the tolerance band, as real parts do.
-    const std::array<Resistor, 3> resistors{{
-        {1, {{8, yellow}, {11, violet}, {14, red}, {21, brown}}},
-        {11, {{8, red}, {11, red}, {14, yellow}, {21, violet}}},
-        {21, {{7, green}, {10, blue}, {13, black}, {16, red}, {21, green}}},
+    const std::array<std::initializer_list<QRgb>, 3> bandColors{{
+        {yellow, violet, red, brown},
+        {red, red, yellow, violet},
+        {green, blue, black, red, green},
     }};
 
-    constexpr int bodyLeft = 5;
-    constexpr int bodyRight = 26;
-    constexpr int bodyHeight = 9;
-    for (const Resistor& resistor : resistors) {
-        const int top = resistor.top;
-        const int bottom = top + bodyHeight - 1;
+    for (std::size_t i = 0; i < art.tops.size(); ++i) {
+        const int top = art.tops[i];
+        const int bottom = top + art.bodyHeight - 1;
         for (int y = top; y <= bottom; ++y) {
-            for (int x = bodyLeft; x <= bodyRight; ++x) {
-                const bool edge = y == top || y == bottom || x == bodyLeft || x == bodyRight;
+            for (int x = art.bodyLeft; x <= art.bodyRight; ++x) {
+                const bool edge =
+                    y == top || y == bottom || x == art.bodyLeft || x == art.bodyRight;
                 image.setPixel(x, y, edge ? black : body);
             }
         }
-        for (const Band& band : resistor.bands) {
+        const QRgb* color = bandColors[i].begin();
+        for (const int left : art.bandLefts[i]) {
             for (int y = top + 1; y < bottom; ++y) {
-                image.setPixel(band.left, y, band.color);
-                image.setPixel(band.left + 1, y, band.color);
+                for (int x = left; x < left + art.bandWidth; ++x)
+                    image.setPixel(x, y, *color);
             }
+            ++color;
         }
-        const int leadY = top + bodyHeight / 2;
-        for (int x = 0; x < bodyLeft; ++x)
+        const int leadY = top + art.bodyHeight / 2;
+        for (int x = 0; x < art.bodyLeft; ++x)
             image.setPixel(x, leadY, black);
-        for (int x = bodyRight + 1; x < size; ++x)
+        for (int x = art.bodyRight + 1; x < art.size; ++x)
             image.setPixel(x, leadY, black);
     }
     return image;
+}
+
+} // namespace
+
+QImage IconPicture(int size)
+{
+    if (size <= 0)
+        return {};
+    // The largest drawing that fits a whole number of times, scaled up pixel
+    // for pixel: 48 is the 24 drawing doubled, 64 to 256 the 32 one.
+    for (auto art = IconArts.rbegin(); art != IconArts.rend(); ++art) {
+        if (size % art->size != 0)
+            continue;
+        const QImage image = DrawIcon(*art);
+        return size == art->size ? image : image.scaled(size, size);
+    }
+    return {};
 }

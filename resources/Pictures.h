@@ -8,5 +8,8 @@
 // the empty-band grey behind a black outline, and a white lead on each side.
 QImage ResistorPicture();
 
-// The program icon, 32 x 32: three banded resistors on a transparent ground.
-QImage IconPicture();
+// The program icon: three banded resistors on a transparent ground, every pixel
+// either opaque or fully transparent. 32 x 32 is the window's icon; 16 and 24
+// are drawn on their own, and whole multiples of these are scaled up pixel for
+// pixel. Any other size gives a null image.
+QImage IconPicture(int size = 32);

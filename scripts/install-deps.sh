@@ -4,11 +4,14 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev
     fonts-liberation fonts-dejavu-core
-    xvfb xauth xdotool imagemagick x11-utils dbus dbus-x11
+    xvfb xauth xdotool imagemagick dbus
+    # installing and packaging: the validators, the Debian package tools and
+    # the MinGW resource compiler that checks the Windows resource script
+    desktop-file-utils appstream dpkg-dev file lintian binutils-mingw-w64-x86-64
 )
 
 missing=()
