@@ -4,6 +4,7 @@
 #pragma once
 
 #include "reading/Colors.h"
+#include "toolkit/MouseClicks.h"
 
 #include <QString>
 #include <QWidget>
@@ -40,13 +41,15 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     TColor color = clBtnFace;
     QString caption;
     TColor captionColor = clWindowText;
     TBevelCut bevel = bvNone;
-    bool pressed = false;
+    TClickTracker clicks;
     std::function<void()> onClick;
 };

@@ -92,6 +92,7 @@ private slots:
     void cleanup();
     void mouseNotificationsArriveInOrder_data();
     void mouseNotificationsArriveInOrder();
+    void aPressHeldWhileTheControlIsHiddenEndsWithoutAClick();
     void aToolkitRepaintEndsInPaint();
     void pointerQueriesFindTheControlEvenWhenDisabled();
     void ownerDestroysTheControl();
@@ -209,6 +210,20 @@ void GraphicControlTest::mouseNotificationsArriveInOrder()
         Do(static_cast<Step>(step));
 
     QCOMPARE(control->log, expected);
+}
+
+// As when the tab sheet under a held control leaves the front and comes
+// back: the release over the control, shown again, is no click.
+void GraphicControlTest::aPressHeldWhileTheControlIsHiddenEndsWithoutAClick()
+{
+    Do(MoveIn);
+    Do(PressLeft);
+    control->hide();
+    control->show();
+    Do(ReleaseLeft);
+
+    QVERIFY(control->log.contains(QStringLiteral("down L {L} 5,5")));
+    QVERIFY2(!control->log.contains(QStringLiteral("click")), qPrintable(control->log.join(", ")));
 }
 
 void GraphicControlTest::aToolkitRepaintEndsInPaint()
