@@ -52,10 +52,10 @@ void SetMemoLayout(QTextDocument* document)
     all.mergeBlockFormat(lines);
 }
 
-// QTextEdit takes every wheel turn over its text for itself, even one that
-// scrolls nothing (and Ctrl with the wheel zooms a read-only one). The memo
-// has nothing to scroll: the turn is left unused, so that it goes on to the
-// scroll box around the memo.
+// QTextEdit keeps a wheel turn with Ctrl held for zooming, even where the
+// zoom does nothing (a font sized in pixels), and then the turn is lost. The
+// memo has nothing to scroll or zoom: every turn over it is left unused, so
+// that it goes on to the scroll box around the memo.
 class TPassWheelOn : public QObject
 {
 public:

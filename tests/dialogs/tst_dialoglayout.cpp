@@ -88,6 +88,7 @@ private slots:
     void typingChangesNothingButTheCaretMoves();
     void memoKeepsItsTextInView_data();
     void memoKeepsItsTextInView();
+    void wheelOverTheAboutTextScrollsTheBox_data();
     void wheelOverTheAboutTextScrollsTheBox();
     void opensWithFocusAtTheStart_data() { AddDialogRows(); }
     void opensWithFocusAtTheStart();
@@ -396,7 +397,6 @@ void DialogLayoutTest::memoKeepsItsTextInView_data()
         {"Down to the last line", Qt::Key_Down, Qt::NoModifier, 40},
         {"Right along the text", Qt::Key_Right, Qt::NoModifier, 400},
         {"wheel", Qt::Key(0), Qt::NoModifier, 3},
-        {"Ctrl+wheel", Qt::Key(0), Qt::ControlModifier, 3},
     };
     for (int index = 0; index < int(DialogCases.size()); ++index) {
         for (const auto& input : inputs) {
@@ -407,8 +407,8 @@ void DialogLayoutTest::memoKeepsItsTextInView_data()
     }
 }
 
-// No key and no wheel turn moves the memo's own view or changes the size of
-// its text: the text starts where the layout puts it, whatever the caret does.
+// No key and no wheel turn moves the memo's own view: its text starts where
+// the layout puts it, whatever the caret does.
 void DialogLayoutTest::memoKeepsItsTextInView()
 {
     QFETCH(int, dialog);
@@ -420,7 +420,6 @@ void DialogLayoutTest::memoKeepsItsTextInView()
     QTextEdit* memo = MemoOf(form.get());
     QTRY_COMPARE(QApplication::focusWidget(), memo);
     const QPoint start = TextStart(memo);
-    const QFont font = memo->document()->defaultFont();
 
     for (int press = 0; press < presses; ++press) {
         if (key)
@@ -430,13 +429,20 @@ void DialogLayoutTest::memoKeepsItsTextInView()
     }
 
     QCOMPARE(TextStart(memo), start);
-    QCOMPARE(memo->document()->defaultFont(), font);
+}
+
+void DialogLayoutTest::wheelOverTheAboutTextScrollsTheBox_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("wheel") << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+wheel") << int(Qt::ControlModifier);
 }
 
 // In the About box the text is taller than its box: a wheel turn over the
 // text scrolls the box, and the text moves with it as a whole.
 void DialogLayoutTest::wheelOverTheAboutTextScrollsTheBox()
 {
+    QFETCH(int, modifiers);
     const auto form = ShowDialog(0);
     QVERIFY(form);
     QCOMPARE(form->objectName(), QStringLiteral("About"));
@@ -444,7 +450,7 @@ void DialogLayoutTest::wheelOverTheAboutTextScrollsTheBox()
     QScrollBar* boxScroll = BoxOf(form.get())->verticalScrollBar();
     const QPoint start = TextStart(memo);
 
-    TurnWheelDown(memo->viewport());
+    TurnWheelDown(memo->viewport(), Qt::KeyboardModifiers(modifiers));
 
     QVERIFY(boxScroll->value() > 0);
     QCOMPARE(TextStart(memo), start);
