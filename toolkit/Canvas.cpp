@@ -5,11 +5,101 @@
 #include "toolkit/SystemLook.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
+
+namespace {
+
+// One line of text as the canvas writes it. Qt measures and draws a tab as a
+// jump to the next tab stop; the canvas gives no character a meaning of its
+// own, so a tab is written as the font's glyph for it, like any other
+// character. The line is cut at its tabs: the runs between them go through
+// Qt's text drawing, each tab is drawn from the font's character map.
+class TTextLine
+{
+public:
+    TTextLine(const QFont& font, const QString& text) : metrics(font)
+    {
+        int x = 0;
+        qsizetype from = 0;
+        while (from <= text.size()) {
+            qsizetype tab = text.indexOf(QLatin1Char('\t'), from);
+            if (tab < 0)
+                tab = text.size();
+            if (tab > from) {
+                const QString run = text.mid(from, tab - from);
+                pieces.push_back({run, x});
+                x += metrics.horizontalAdvance(run);
+            }
+            if (tab < text.size()) {
+                if (!tabFont.isValid())
+                    TakeTabGlyph(font);
+                pieces.push_back({QString(), x});
+                x += tabAdvance;
+            }
+            from = tab + 1;
+        }
+        width = x;
+    }
+
+    int Width() const { return width; }
+
+    // Draws the line with its cells' top-left corner at (x, y) and returns
+    // the area its ink may cover, which can reach past the cells (an italic
+    // overhang, a negative bearing).
+    QRect Draw(QPainter& painter, int x, int y) const
+    {
+        const int baseline = y + metrics.ascent();
+        QRectF ink;
+        for (const TPiece& piece : pieces) {
+            const QPointF origin(x + piece.x, baseline);
+            if (piece.text.isEmpty()) {
+                painter.drawGlyphRun(origin, tabRun);
+                ink |= tabFont.boundingRect(tabRun.glyphIndexes().constFirst()).translated(origin);
+            } else {
+                painter.drawText(origin, piece.text);
+                ink |= QRectF(metrics.boundingRect(piece.text)).translated(origin);
+            }
+        }
+        if (ink.isEmpty())
+            return QRect();
+        // A pixel of slack on every side for anti-aliased edges.
+        return ink.toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+
+private:
+    struct TPiece
+    {
+        QString text; // empty for a tab
+        int x;
+    };
+
+    void TakeTabGlyph(const QFont& font)
+    {
+        tabFont = QRawFont::fromFont(font);
+        const QList<quint32> glyphs = tabFont.glyphIndexesForString(QStringLiteral("\t"));
+        const QList<QPointF> advances = tabFont.advancesForGlyphIndexes(glyphs);
+        tabRun.setRawFont(tabFont);
+        tabRun.setGlyphIndexes(glyphs);
+        tabRun.setPositions({QPointF(0, 0)});
+        tabAdvance = advances.isEmpty() ? 0 : qRound(advances.constFirst().x());
+    }
+
+    QFontMetrics metrics;
+    std::vector<TPiece> pieces;
+    QRawFont tabFont;
+    QGlyphRun tabRun;
+    int tabAdvance = 0;
+    int width = 0;
+};
+
+} // namespace
 
 TCanvas::TCanvas(QWidget* control) : control(control) {}
 
@@ -80,7 +170,7 @@ void TCanvas::FrameRect(const TRect& r)
 
 int TCanvas::TextWidth(const QString& s) const
 {
-    return QFontMetrics(font.ToQFont()).horizontalAdvance(s);
+    return TTextLine(font.ToQFont(), s).Width();
 }
 
 int TCanvas::TextHeight(const QString&) const
@@ -95,17 +185,18 @@ void TCanvas::TextOut(int x, int y, const QString& s)
         return;
     FitBufferToControl();
     const QFont qfont = font.ToQFont();
-    const QFontMetrics metrics(qfont);
-    const QRect cells(x, y, metrics.horizontalAdvance(s), metrics.height());
+    const TTextLine line(qfont, s);
+    const QRect cells(x, y, line.Width(), QFontMetrics(qfont).height());
+    QRect ink;
     {
         QPainter painter(&image);
         painter.fillRect(cells, ToQColor(brushColor));
         painter.setFont(qfont);
         painter.setPen(ToQColor(font.Color()));
         // drawText at a point writes one line and gives '&' no meaning.
-        painter.drawText(QPoint(x, y + metrics.ascent()), s);
+        ink = line.Draw(painter, x, y);
     }
-    Show(cells);
+    Show(cells | ink);
 }
 
 void TCanvas::Polyline(std::initializer_list<QPoint> points)

@@ -11,6 +11,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/Events.h"
 #include "toolkit/Font.h"
+#include "toolkit/MouseClicks.h"
 
 #include <QWidget>
 
@@ -87,6 +88,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Press(QMouseEvent* event, bool secondOfDouble);
@@ -105,6 +107,5 @@ private:
     // (Qt's implicit grab), and what the last left press was.
     bool pointerInside = false;
     bool captured = false;
-    bool leftPressed = false;
-    bool leftPressWasDouble = false;
+    TClickTracker clicks;
 };

@@ -10,6 +10,7 @@ TPanel::TPanel(QWidget* parent, const QString& name) : QWidget(parent)
     setObjectName(name);
     setFocusPolicy(Qt::NoFocus);
     SetColor(color);
+    CountDoubleClicksPerWindow();
 }
 
 void TPanel::SetColor(TColor value)
@@ -74,16 +75,24 @@ void TPanel::paintEvent(QPaintEvent*)
 
 void TPanel::mousePressEvent(QMouseEvent* event)
 {
-    pressed = event->button() == Qt::LeftButton;
+    clicks.Press(event, false);
     QWidget::mousePressEvent(event);
+}
+
+void TPanel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    clicks.Press(event, true);
 }
 
 void TPanel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed = false;
-    if (click && onClick)
+    if (clicks.Release(this, event) && onClick)
         onClick();
     QWidget::mouseReleaseEvent(event);
+}
+
+void TPanel::hideEvent(QHideEvent* event)
+{
+    clicks.Forget();
+    QWidget::hideEvent(event);
 }

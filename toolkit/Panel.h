@@ -3,6 +3,7 @@
 // panel, the band markers, the column headers and the colour selectors.
 #pragma once
 
+#include "toolkit/MouseClicks.h"
 #include "toolkit/SystemColors.h"
 
 #include <QString>
@@ -40,13 +41,15 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     TColor color = clBtnFace;
     QString caption;
     TColor captionColor = clWindowText;
     TBevelCut bevel = bvNone;
-    bool pressed = false;
+    TClickTracker clicks;
     std::function<void()> onClick;
 };
