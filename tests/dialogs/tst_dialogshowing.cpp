@@ -192,14 +192,14 @@ void DialogShowingTest::aDoubleClickOnALinkOpensItOnce()
     QStringList opened;
     SetShellOpenHandler([&](const QString& address) { opened << address; });
 
-    QVERIFY(WhileShown(&ShowDialogModal<TAbout>, [&](QWidget* form) {
+    QVERIFY(ClosedByTheTest(WhileShown(&ShowDialogModal<TAbout>, [&](QWidget* form) {
         for (const char* name : {"Label1", "Label2"}) {
             auto* label = form->findChild<TLinkLabel*>(QString::fromLatin1(name));
             QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
                                label->mapTo(form, label->rect().center()));
         }
         ClickThroughWindow(form->findChild<TFlatButton*>(QStringLiteral("FlatButton1")));
-    }));
+    })));
     QCOMPARE(opened,
              (QStringList{QString::fromUtf8(AuthorWebAddress),
                           QStringLiteral("mailto:") + QString::fromUtf8(AuthorMailAddress)}));
@@ -216,11 +216,11 @@ void DialogShowingTest::aQuickClickOnTheNextDialogIsAClickOfItsOwn()
         ClickThroughWindow(form->findChild<TFlatButton*>(QStringLiteral("FlatButton1")));
     };
 
-    QVERIFY(WhileShown(DialogCases[dialog].showModal, clickOk));
+    QVERIFY(ClosedByTheTest(WhileShown(DialogCases[dialog].showModal, clickOk)));
     // Qt Test keeps its clicks apart by the double-click time; this one
     // follows at once, as a quick user's would.
     QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
-    QVERIFY2(WhileShown(DialogCases[dialog].showModal, clickOk),
+    QVERIFY2(ClosedByTheTest(WhileShown(DialogCases[dialog].showModal, clickOk)),
              "the click on the fresh dialog's button did not close it");
 }
 
