@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include "app/AccessibleNames.h"
 #include "dialogs/ShowDialog.h"
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
@@ -7,7 +8,9 @@
 #include "dialogs/Unit5.h"
 #include "resources/Author.h"
 #include "resources/Pictures.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/Bevel.h"
+#include "toolkit/CopyKeys.h"
 #include "toolkit/Hint.h"
 #include "toolkit/HintRouter.h"
 #include "toolkit/Image.h"
@@ -64,6 +67,7 @@ TMain::TMain(QWidget* parent) : QMainWindow(parent)
     CreateClientArea();
     CreateMenu();
     BindReading();
+    AddCopyKeys(this, [this] { return QString::fromStdString(ReadingLineText(reading)); });
     CentreOnDesktop();
 }
 
@@ -144,7 +148,7 @@ void TMain::CreateReadingPanel()
     Label3 = makeLabel("Label3", 160);
     Image1 = new TImage(Panel45, QStringLiteral("Image1"));
     Image1->setGeometry(8, 32, 433, 65);
-    Image1->SetPicture(ResistorPicture());
+    Image1->SetPictureMaker(ResistorPicture);
     Label4 = makeLabel("Label4", 176);
     Label5 = makeLabel("Label5", 136);
     Label6 = makeLabel("Label6", 152);
@@ -202,6 +206,7 @@ void TMain::CreateGrid(QWidget* sheet, const TGridTab& tab)
         panel->setCursor(Qt::CrossCursor);
         SetHint(panel, QString::fromStdString(SelectorHint(selector.band)));
         panel->SetOnClick([this, selector] { SelectorClick(selector); });
+        SetAccessibleName(panel, SelectorAccessibleName(selector));
     }
 }
 
@@ -296,17 +301,26 @@ void TMain::CreateMenu()
 void TMain::BindReading()
 {
     // Every write shows at once in its control; the controls start with
-    // what the reading holds now.
+    // what the reading holds now. For assistive technology the reading panel
+    // reads as the whole line and each marker names its colour.
+    readingName = new TAccessibleNameFollower(
+        Panel45, [this] { return QString::fromStdString(ReadingLineText(reading)); });
     reading.SetSlotListener([this](TReadingSlot slot, const std::string& text) {
         SlotLabel(slot)->SetCaption(QString::fromStdString(text));
+        readingName->Changed();
     });
-    reading.SetMarkerListener([this](int band, TColor color) { Marker(band)->SetColor(color); });
+    reading.SetMarkerListener([this](int band, TColor color) {
+        Marker(band)->SetColor(color);
+        SetAccessibleName(Marker(band), MarkerAccessibleName(band, color));
+    });
     for (int slot = 0; slot < ReadingSlotCount; ++slot) {
         const auto readingSlot = static_cast<TReadingSlot>(slot);
         SlotLabel(readingSlot)->SetCaption(QString::fromStdString(reading.Text(readingSlot)));
     }
-    for (int band = 1; band <= MarkerCount; ++band)
+    for (int band = 1; band <= MarkerCount; ++band) {
         Marker(band)->SetColor(reading.Marker(band));
+        SetAccessibleName(Marker(band), MarkerAccessibleName(band, reading.Marker(band)));
+    }
 }
 
 void TMain::CentreOnDesktop()

@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool imagemagick x11-utils dbus dbus-x11
+    at-spi2-core python3-pyatspi
 )
 
 missing=()
