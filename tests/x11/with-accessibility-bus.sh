@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs a command in a private X server and session bus with the accessibility
+# bus started, as a desktop with a screen reader would have it, and with
+# Qt's bridge to it switched on.
+#
+#   with-accessibility-bus.sh COMMAND [ARGUMENT...]
+set -euo pipefail
+
+if [ -z "${ODPORNIK_IN_XVFB:-}" ]; then
+    export ODPORNIK_IN_XVFB=1
+    exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+fi
+
+unset QT_QPA_PLATFORM
+# Qt's bridge switches itself on only for a screen reader; here nobody runs one.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+
+# The accessibility bus is started on demand by the first client that asks
+# for its address; Qt only waits for it to appear, so ask first.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
+
+"$@"
