@@ -1,5 +1,6 @@
 #include "toolkit/Accessible.h"
 
+#include "toolkit/GraphicControl.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
@@ -11,6 +12,15 @@
 #include <utility>
 
 namespace {
+
+// A press from assistive technology acts only where a mouse click could land:
+// on a control that is on the screen and enabled, in a window that no modal
+// dialog blocks.
+bool MouseCouldClick(const QWidget* control)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return control->isVisible() && control->isEnabled() && (!modal || modal == control->window());
+}
 
 class TAccessiblePanel : public QAccessibleWidget
 {
@@ -46,13 +56,8 @@ public:
             QAccessibleWidget::doAction(action);
             return;
         }
-        // Only where a mouse click could land: the panel is on the screen,
-        // enabled, and its window is not blocked by a modal dialog.
-        const QWidget* modal = QApplication::activeModalWidget();
-        if (!widget()->isVisible() || !widget()->isEnabled() ||
-            (modal && modal != widget()->window()))
-            return;
-        Panel()->Click();
+        if (MouseCouldClick(widget()))
+            Panel()->Click();
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -92,6 +97,47 @@ private:
     }
 };
 
+// A windowless control of ours; what it is called and whether it is a button
+// is the control's own to say.
+class TAccessibleGraphicControl : public QAccessibleWidget
+{
+public:
+    explicit TAccessibleGraphicControl(TGraphicControl* control) : QAccessibleWidget(control) {}
+
+    TGraphicControl* Control() const { return static_cast<TGraphicControl*>(object()); }
+
+    QAccessible::Role role() const override
+    {
+        return Control()->Pressable() ? QAccessible::PushButton : QAccessible::Client;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Control()->AccessibleCaption();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override
+    {
+        if (Control()->Pressable())
+            return {pressAction()};
+        return QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction() || !Control()->Pressable()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (MouseCouldClick(widget()))
+            Control()->Press();
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
 class TAccessibleLabel : public QAccessibleWidget
 {
 public:
@@ -111,6 +157,8 @@ QAccessibleInterface* OurControls(const QString& className, QObject* object)
         return new TAccessiblePanel(static_cast<TPanel*>(object));
     if (className == QLatin1String("TLabel"))
         return new TAccessibleLabel(static_cast<TLabel*>(object));
+    if (className == QLatin1String("TGraphicControl"))
+        return new TAccessibleGraphicControl(static_cast<TGraphicControl*>(object));
     if (className == QLatin1String("TImage"))
         return new QAccessibleWidget(static_cast<TImage*>(object), QAccessible::Graphic);
     return nullptr;

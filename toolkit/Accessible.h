@@ -6,7 +6,9 @@
 //  - a panel with a click handler is a push button; its press action clicks
 //    it just as the mouse does;
 //  - any other panel, and a label, is static text;
-//  - the picture control is a graphic.
+//  - the picture control is a graphic;
+//  - a windowless control says itself what it is called and whether it is a
+//    button (the flat button is one, named by its caption).
 // A control's name is the accessible name the form gave it, else its caption.
 // A panel that was given a name speaks for the labels and the picture on it:
 // those drop out of the tree and only the panels on it remain its children.
