@@ -1,11 +1,14 @@
 #include "app/TMain.h"
 
+#include "app/AccessibleNames.h"
 #include "dialogs/ShowDialog.h"
 #include "dialogs/TAbout.h"
 #include "dialogs/THelpDialog.h"
 #include "resources/Pictures.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/AuthorLinks.h"
 #include "toolkit/Bevel.h"
+#include "toolkit/CopyKeys.h"
 #include "toolkit/Hint.h"
 #include "toolkit/HintRouter.h"
 #include "toolkit/Image.h"
@@ -98,6 +101,7 @@ TMain::TMain(QWidget* parent) : QMainWindow(parent)
     CreateClientArea();
     CreateMenu();
     BindReading();
+    AddCopyKeys(this, [this] { return QString::fromStdString(ReadingLineText(reading)); });
     CentreOnDesktop();
 }
 
@@ -160,7 +164,7 @@ void TMain::CreateReadingPanel()
 
     Image1 = new TImage(Panel45, QStringLiteral("Image1"));
     Image1->setGeometry(8, 32, 433, 65);
-    Image1->SetPicture(ResistorPicture());
+    Image1->SetPictureMaker(ResistorPicture);
     // Made after "R= " and the last digit, before the other labels: that is
     // the stacking order of the form.
     Image1->stackUnder(Label4);
@@ -240,6 +244,7 @@ void TMain::CreateGrid(QWidget* sheet, const TGridTab& tab)
         panel->setCursor(Qt::CrossCursor);
         SetHint(panel, QString::fromStdString(SelectorHint(selector.band)));
         panel->SetOnClick([this, selector] { SelectorClick(selector); });
+        SetAccessibleName(panel, SelectorAccessibleName(selector));
     }
 }
 
@@ -325,19 +330,28 @@ void TMain::CreateMenu()
 void TMain::BindReading()
 {
     // Every write shows at once in its control; the controls start with
-    // what the reading holds now.
+    // what the reading holds now. For assistive technology the reading panel
+    // reads as the whole line and each marker names its colour.
+    readingName = new TAccessibleNameFollower(
+        Panel45, [this] { return QString::fromStdString(ReadingLineText(reading)); });
     reading.SetSlotListener([this](TReadingSlot slot, const std::string& text) {
         slotLabels[slot]->SetCaption(QString::fromStdString(text));
+        readingName->Changed();
     });
     reading.SetMarkerListener([this](int band, TColor color) {
-        markers[static_cast<std::size_t>(band - 1)]->SetColor(color);
+        TPanel* marker = markers[static_cast<std::size_t>(band - 1)];
+        marker->SetColor(color);
+        SetAccessibleName(marker, MarkerAccessibleName(band, color));
     });
     for (int slot = 0; slot < ReadingSlotCount; ++slot) {
         const auto readingSlot = static_cast<TReadingSlot>(slot);
         slotLabels[readingSlot]->SetCaption(QString::fromStdString(reading.Text(readingSlot)));
     }
-    for (int band = 1; band <= MarkerCount; ++band)
-        markers[static_cast<std::size_t>(band - 1)]->SetColor(reading.Marker(band));
+    for (int band = 1; band <= MarkerCount; ++band) {
+        TPanel* marker = markers[static_cast<std::size_t>(band - 1)];
+        marker->SetColor(reading.Marker(band));
+        SetAccessibleName(marker, MarkerAccessibleName(band, reading.Marker(band)));
+    }
 }
 
 void TMain::CentreOnDesktop()

@@ -17,6 +17,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
+class TAccessibleNameFollower;
 class TBevel;
 class THintRouter;
 class TImage;
@@ -85,6 +86,7 @@ private:
     TPanel* Panel45 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     THintRouter* hintRouter = nullptr;
+    TAccessibleNameFollower* readingName = nullptr;
 
     TLabel* Label1 = nullptr;
     TLabel* Label2 = nullptr;

@@ -9,6 +9,8 @@ packages=(
     libgtest-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool imagemagick dbus
+    # screen-reader access through AT-SPI
+    at-spi2-core python3-pyatspi
     # installing and packaging: the validators, the Debian package tools and
     # the MinGW resource compiler that checks the Windows resource script
     desktop-file-utils appstream dpkg-dev file lintian binutils-mingw-w64-x86-64

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -110,11 +111,18 @@ bool TCanvas::HasSurface() const
 
 void TCanvas::FitBufferToControl()
 {
-    if (image.size() == control->size())
+    // The buffer holds device pixels: at a scale of 2 it is twice the
+    // control's size each way, so fills land on whole device pixels and text
+    // is drawn at the screen's own resolution instead of being stretched.
+    const qreal ratio = control->devicePixelRatioF();
+    const QSize deviceSize(static_cast<int>(std::ceil(control->width() * ratio)),
+                           static_cast<int>(std::ceil(control->height() * ratio)));
+    if (image.size() == deviceSize && image.devicePixelRatio() == ratio)
         return;
     // Pixels outside the drawn parts stay transparent, so the parent shows
     // through as it would under a windowless control.
-    QImage resized(control->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage resized(deviceSize, QImage::Format_ARGB32_Premultiplied);
+    resized.setDevicePixelRatio(ratio);
     resized.fill(Qt::transparent);
     if (!image.isNull()) {
         QPainter painter(&resized);
@@ -137,13 +145,23 @@ void TCanvas::Show(const QRect& area)
 
 void TCanvas::PresentTo(QPainter& painter, const QRect& area) const
 {
-    if (!image.isNull())
-        painter.drawImage(area, image, area);
+    if (image.isNull())
+        return;
+    const qreal ratio = image.devicePixelRatio();
+    const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio,
+                        area.height() * ratio);
+    painter.drawImage(QRectF(area), image, source);
 }
 
 TColor TCanvas::Pixel(int x, int y) const
 {
-    return image.valid(x, y) ? ToTColor(image.pixel(x, y)) : clBlack;
+    // The device pixel under the middle of the control's pixel.
+    const qreal ratio = image.devicePixelRatio();
+    const int deviceX = static_cast<int>(std::floor((x + 0.5) * ratio));
+    const int deviceY = static_cast<int>(std::floor((y + 0.5) * ratio));
+    if (x < 0 || y < 0 || !image.valid(deviceX, deviceY))
+        return clBlack;
+    return ToTColor(image.pixel(deviceX, deviceY));
 }
 
 void TCanvas::FillRect(const TRect& r)
@@ -206,21 +224,25 @@ void TCanvas::Polyline(std::initializer_list<QPoint> points)
     FitBufferToControl();
     QRect touched;
     const QPoint* previous = nullptr;
+    QPainter painter(&image);
     for (const QPoint& point : points) {
         if (previous) {
-            PaintLine(*previous, point);
+            PaintLine(painter, *previous, point);
             touched |= QRect(*previous, QSize(1, 1)) | QRect(point, QSize(1, 1));
         }
         previous = &point;
     }
+    painter.end();
     Show(touched);
 }
 
 // Bresenham's line from one point towards another, leaving out the second
 // point so that consecutive lines meet without painting a corner twice.
-void TCanvas::PaintLine(QPoint from, QPoint to)
+// Each point is a pixel of the control, filled like FillRect fills one, so a
+// line is exactly as wide as a frame drawn beside it at any scale.
+void TCanvas::PaintLine(QPainter& painter, QPoint from, QPoint to)
 {
-    const QRgb rgb = ToQColor(penColor).rgb();
+    const QColor color = ToQColor(penColor);
     const int dx = std::abs(to.x() - from.x());
     const int dy = -std::abs(to.y() - from.y());
     const int stepX = from.x() < to.x() ? 1 : -1;
@@ -228,8 +250,7 @@ void TCanvas::PaintLine(QPoint from, QPoint to)
     int error = dx + dy;
     QPoint at = from;
     while (at != to) {
-        if (image.valid(at))
-            image.setPixel(at, rgb);
+        painter.fillRect(QRect(at, QSize(1, 1)), color);
         const int doubled = 2 * error;
         if (doubled >= dy) {
             error += dy;

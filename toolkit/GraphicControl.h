@@ -61,6 +61,12 @@ public:
     // Schedules a repaint, which ends in Paint.
     void Invalidate();
 
+    // For assistive technology: the control's name (empty for none), and for
+    // a control that acts on a click, the press that does what a click does.
+    virtual QString AccessibleCaption() const { return {}; }
+    virtual bool Pressable() const { return false; }
+    virtual void Press() {}
+
     // Raised when the pointer moves over the control, or anywhere while the
     // control holds the mouse.
     void SetOnMouseMove(TMouseMoveEvent handler) { onMouseMove = std::move(handler); }

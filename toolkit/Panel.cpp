@@ -45,6 +45,12 @@ void TPanel::SetOnClick(std::function<void()> handler)
     onClick = std::move(handler);
 }
 
+void TPanel::Click()
+{
+    if (onClick)
+        onClick();
+}
+
 void TPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -55,14 +61,17 @@ void TPanel::paintEvent(QPaintEvent*)
         // Light from the top left: the top row and the left column in the
         // highlight, each stopping one pixel short of the far corner, which
         // belongs to the shadow of the right column and the bottom row.
-        const int right = width() - 1;
-        const int bottom = height() - 1;
-        painter.setPen(ToQColor(clBtnHighlight));
-        painter.drawLine(0, 0, right - 1, 0);
-        painter.drawLine(0, 0, 0, bottom - 1);
-        painter.setPen(ToQColor(clBtnShadow));
-        painter.drawLine(right, 0, right, bottom);
-        painter.drawLine(0, bottom, right, bottom);
+        // Filled as rectangles rather than drawn as lines: a line is centred
+        // on its pixel row and at a scale of 2 or 1.5 would straddle device
+        // pixels; a one-pixel rectangle covers exactly that row's.
+        const int w = width();
+        const int h = height();
+        const QColor highlight = ToQColor(clBtnHighlight);
+        const QColor shadow = ToQColor(clBtnShadow);
+        painter.fillRect(0, 0, w - 1, 1, highlight);
+        painter.fillRect(0, 0, 1, h - 1, highlight);
+        painter.fillRect(w - 1, 0, 1, h, shadow);
+        painter.fillRect(0, h - 1, w, 1, shadow);
         inside.adjust(1, 1, -1, -1);
     }
 
@@ -86,8 +95,8 @@ void TPanel::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TPanel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (clicks.Release(this, event) && onClick)
-        onClick();
+    if (clicks.Release(this, event))
+        Click();
     QWidget::mouseReleaseEvent(event);
 }
 

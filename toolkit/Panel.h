@@ -37,6 +37,10 @@ public:
 
     // Called for a click: the left button pressed and released on the panel.
     void SetOnClick(std::function<void()> handler);
+    bool Clickable() const { return static_cast<bool>(onClick); }
+    // What a click does, for a click that comes from elsewhere than the mouse
+    // (the press action of assistive technology).
+    void Click();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
