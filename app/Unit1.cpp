@@ -13,6 +13,7 @@
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/LinkLabel.h"
+#include "toolkit/MenuBarMode.h"
 #include "toolkit/MenuHint.h"
 #include "toolkit/MenuKeys.h"
 #include "toolkit/PageControl.h"
@@ -291,6 +292,8 @@ void TMain::CreateMenu()
     connect(Konec1, &QAction::triggered, this, &TMain::Konec1Click);
 
     hintRouter->WatchMenuBar(MainMenu1);
+    // Outside the bar's keyboard mode the keys belong to the tab row.
+    new TMenuBarMode(MainMenu1, PageControl1);
 }
 
 void TMain::BindReading()

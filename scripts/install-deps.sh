@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
-    xvfb xauth xdotool imagemagick x11-utils dbus dbus-x11
+    xvfb xauth xdotool imagemagick x11-utils dbus dbus-x11 openbox
 )
 
 missing=()

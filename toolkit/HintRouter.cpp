@@ -1,6 +1,7 @@
 #include "toolkit/HintRouter.h"
 
 #include "toolkit/Hint.h"
+#include "toolkit/MenuBarMode.h"
 #include "toolkit/MenuHint.h"
 
 #include <QAction>
@@ -94,7 +95,8 @@ void THintRouter::WatchMenu(QMenu* menu, QMenu* parentMenu)
 
 bool THintRouter::MenuIsOpen() const
 {
-    return menuOpen || QApplication::activePopupWidget() || (menuBar && menuBar->hasFocus());
+    return menuOpen || QApplication::activePopupWidget() ||
+           (menuBar && TMenuBarMode::InKeyboardMode(menuBar));
 }
 
 void THintRouter::PointerMoved()
