@@ -20,6 +20,7 @@
 #include "toolkit/Panel.h"
 #include "toolkit/ShellOpen.h"
 #include "toolkit/SystemLook.h"
+#include "toolkit/WindowPlacement.h"
 
 #include <QAction>
 #include <QIcon>
@@ -27,7 +28,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QScreen>
 #include <QStatusBar>
 
 namespace {
@@ -65,7 +65,8 @@ TMain::TMain(QWidget* parent) : QMainWindow(parent)
     CreateClientArea();
     CreateMenu();
     BindReading();
-    CentreOnDesktop();
+    adjustSize();
+    CentreOnDesktop(this);
 }
 
 void TMain::CreateWindowFrame()
@@ -310,14 +311,6 @@ void TMain::BindReading()
     }
     for (int band = 1; band <= MarkerCount; ++band)
         Marker(band)->SetColor(reading.Marker(band));
-}
-
-void TMain::CentreOnDesktop()
-{
-    adjustSize();
-    const QRect desktop = screen()->geometry();
-    move(desktop.x() + (desktop.width() - width()) / 2,
-         desktop.y() + (desktop.height() - height()) / 2);
 }
 
 void TMain::PageControl1Change()
