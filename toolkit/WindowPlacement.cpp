@@ -99,10 +99,14 @@ private:
 // manager, or with one that cannot tell.
 QMargins FrameOfUnmappedWindow(QWidget* window)
 {
+    // Only the X11 platform's windows are the window manager's; other
+    // platforms (offscreen among them) may still hand out a connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
         return {};
     xcb_connection_t* connection = x11->connection();
+    if (!connection)
+        return {};
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 
@@ -169,10 +173,9 @@ void CentreOnDesktop(QWidget* window)
     const QPoint frameAt(desktop.left() + std::max(0, (desktop.width() - outer.width()) / 2),
                          desktop.top() + std::max(0, (desktop.height() - outer.height()) / 2));
     const QPoint clientAt = frameAt + QPoint(frame.left(), frame.top());
-    // move() takes the frame's corner as Qt knows the frame now (maybe not
-    // at all yet): give it the corner that puts the client area where it
-    // belongs.
-    window->move(clientAt - (window->geometry().topLeft() - window->pos()));
+    // The client area's place, not the frame's: move() would go by the frame
+    // as Qt knows it now, which before mapping is often not at all.
+    window->setGeometry(QRect(clientAt, window->size()));
 }
 
 void StandOver(QWidget* dialog, QWidget* window)
