@@ -14,10 +14,12 @@
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/LinkLabel.h"
+#include "toolkit/MenuBarMode.h"
 #include "toolkit/MenuKeys.h"
 #include "toolkit/PageControl.h"
 #include "toolkit/Panel.h"
 #include "toolkit/SystemLook.h"
+#include "toolkit/WindowPlacement.h"
 
 #include <QAction>
 #include <QIcon>
@@ -25,7 +27,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QScreen>
 #include <QStatusBar>
 
 #include <optional>
@@ -102,7 +103,8 @@ TMain::TMain(QWidget* parent) : QMainWindow(parent)
     CreateMenu();
     BindReading();
     AddCopyKeys(this, [this] { return QString::fromStdString(ReadingLineText(reading)); });
-    CentreOnDesktop();
+    adjustSize();
+    CentreOnDesktop(this);
 }
 
 void TMain::CreateWindowFrame()
@@ -325,6 +327,8 @@ void TMain::CreateMenu()
         AssignAccessKeys(level->actions());
 
     hintRouter->WatchMenuBar(MainMenu1);
+    // Outside the bar's keyboard mode the keys belong to the tab row.
+    new TMenuBarMode(MainMenu1, PageControl1);
 }
 
 void TMain::BindReading()
@@ -352,14 +356,6 @@ void TMain::BindReading()
         marker->SetColor(reading.Marker(band));
         SetAccessibleName(marker, MarkerAccessibleName(band, reading.Marker(band)));
     }
-}
-
-void TMain::CentreOnDesktop()
-{
-    adjustSize();
-    const QRect desktop = screen()->geometry();
-    move(desktop.x() + (desktop.width() - width()) / 2,
-         desktop.y() + (desktop.height() - height()) / 2);
 }
 
 void TMain::PageControl1Change()

@@ -45,7 +45,6 @@ private:
     void CreateLinks();
     void CreateMenu();
     void BindReading();
-    void CentreOnDesktop();
 
     // Event handlers, one per handled control event.
     void PageControl1Change();

@@ -1,6 +1,7 @@
 #include "toolkit/HintRouter.h"
 
 #include "toolkit/Hint.h"
+#include "toolkit/MenuBarMode.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,15 +32,30 @@ bool PointerMayHaveMoved(QEvent::Type type)
     }
 }
 
+// X11 events that tell of the pointer: core motion, enter and leave, and the
+// generic events that carry the input extension's pointer events. Only the
+// first byte of an X event, its type, is looked at.
+bool IsX11PointerEvent(const QByteArray& eventType, const void* message)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    constexpr unsigned char MotionNotify = 6, EnterNotify = 7, LeaveNotify = 8, GenericEvent = 35;
+    const unsigned char type = *static_cast<const unsigned char*>(message) & 0x7f;
+    return type == MotionNotify || type == EnterNotify || type == LeaveNotify ||
+           type == GenericEvent;
+}
+
 } // namespace
 
 THintRouter::THintRouter(QStatusBar* statusBar) : QObject(statusBar), statusBar(statusBar)
 {
     qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(this);
 }
 
 THintRouter::~THintRouter()
 {
+    qApp->removeNativeEventFilter(this);
     qApp->removeEventFilter(this);
 }
 
@@ -93,7 +109,8 @@ void THintRouter::WatchMenu(QMenu* menu, QMenu* parentMenu)
 
 bool THintRouter::MenuIsOpen() const
 {
-    return menuOpen || QApplication::activePopupWidget() || (menuBar && menuBar->hasFocus());
+    return menuOpen || QApplication::activePopupWidget() ||
+           (menuBar && TMenuBarMode::InKeyboardMode(menuBar));
 }
 
 void THintRouter::PointerMoved()
@@ -126,6 +143,23 @@ bool THintRouter::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool THintRouter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    // Only while a dialog blocks a window; once per batch of events.
+    if (!pointerCheckQueued && QApplication::activeModalWidget() &&
+        IsX11PointerEvent(eventType, message)) {
+        pointerCheckQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                pointerCheckQueued = false;
+                PointerMoved();
+            },
+            Qt::QueuedConnection);
+    }
+    return false;
 }
 
 void THintRouter::Show(const QString& hint)

@@ -8,8 +8,14 @@
 // Everything follows events: the pointer entering, leaving or moving over a
 // widget, the menus' highlight, show and hide notifications. Nothing polls, so
 // an idle program costs nothing.
+//
+// While a modal dialog is open, Qt hands the pointer's events over the
+// blocked main window to no one; yet its controls still show their hints
+// there. On X11 the window system's own pointer events are watched for that
+// time.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QString>
 
@@ -19,7 +25,7 @@ class QMenuBar;
 class QStatusBar;
 class QWidget;
 
-class THintRouter : public QObject
+class THintRouter : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 
@@ -35,6 +41,8 @@ public:
     // program's windows). This is what the pointer events come down to.
     void PointerOver(const QWidget* widget);
 
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -47,4 +55,5 @@ private:
     QStatusBar* statusBar;
     QMenuBar* menuBar = nullptr;
     bool menuOpen = false;
+    bool pointerCheckQueued = false;
 };
