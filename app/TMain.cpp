@@ -209,8 +209,11 @@ void TMain::CreateGrids()
     static_assert(std::size(members) == GridTabs.size());
     for (std::size_t page = 0; page < GridTabs.size(); ++page) {
         const TGridTab& tab = GridTabs[page];
-        QWidget* sheet = PageControl1->AddPage(FromUtf8(tab.sheetName), FromUtf8(tab.caption));
-        CreateGrid(sheet, tab);
+        // A grid is made when its tab first comes to the front: until then
+        // nobody can see or click it, and the window starts sooner.
+        QWidget* sheet =
+            PageControl1->AddPage(FromUtf8(tab.sheetName), FromUtf8(tab.caption),
+                                  [this, &tab](QWidget* page) { CreateGrid(page, tab); });
         this->*members[page] = sheet;
         bandCountSheets[page] = sheet;
     }
