@@ -22,18 +22,23 @@ const QRgb Lead = qRgb(255, 255, 255);
 // picture is symmetric left to right and top to bottom.
 void PutMirrored(QImage& image, int x, int y, QRgb color)
 {
+    // Straight into the rows: setPixel checks the format at every pixel, and
+    // the picture has some thirty thousand of them.
     const int mirrorX = PictureWidth - 1 - x;
-    const int mirrorY = PictureHeight - 1 - y;
-    image.setPixel(x, y, color);
-    image.setPixel(mirrorX, y, color);
-    image.setPixel(x, mirrorY, color);
-    image.setPixel(mirrorX, mirrorY, color);
+    auto* top = reinterpret_cast<QRgb*>(image.scanLine(y));
+    auto* bottom = reinterpret_cast<QRgb*>(image.scanLine(PictureHeight - 1 - y));
+    top[x] = top[mirrorX] = bottom[x] = bottom[mirrorX] = color;
 }
 
 void PutRow(QImage& image, int y, int fromX, int toX, QRgb color)
 {
-    for (int x = fromX; x <= toX; ++x)
-        PutMirrored(image, x, y, color);
+    const int mirrorY = PictureHeight - 1 - y;
+    auto* top = reinterpret_cast<QRgb*>(image.scanLine(y));
+    auto* bottom = reinterpret_cast<QRgb*>(image.scanLine(mirrorY));
+    for (int x = fromX; x <= toX; ++x) {
+        const int mirrorX = PictureWidth - 1 - x;
+        top[x] = top[mirrorX] = bottom[x] = bottom[mirrorX] = color;
+    }
 }
 
 } // namespace

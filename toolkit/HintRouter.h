@@ -11,9 +11,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 #include <QString>
 
 class QAction;
+class QEvent;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
@@ -42,9 +44,21 @@ private:
     void WatchMenu(QMenu* menu, QMenu* parentMenu);
     bool MenuIsOpen() const;
     void PointerMoved();
+    void PointerMovedTo(const QPoint& globalPosition);
+    bool SeenBefore(const QEvent* event);
     void Show(const QString& hint);
 
     QStatusBar* statusBar;
     QMenuBar* menuBar = nullptr;
     bool menuOpen = false;
+
+    // The last pointer event looked at.
+    struct TPointerStep
+    {
+        int type = 0;
+        quint64 timestamp = 0;
+        QPointF globalPosition;
+        bool operator==(const TPointerStep&) const = default;
+    };
+    TPointerStep lastStep;
 };

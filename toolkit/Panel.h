@@ -41,12 +41,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void childEvent(QChildEvent* event) override;
 
 private:
+    void PassColorToChildren();
+
     TColor color = clBtnFace;
     QString caption;
     TColor captionColor = clWindowText;
     TBevelCut bevel = bvNone;
     bool pressed = false;
+    bool hasChildWidgets = false;
     std::function<void()> onClick;
 };
