@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing Odpornik
 # need, and only those that are missing. Run as root or through sudo.
+# Packages named as arguments are installed as well (./make.sh bench: valgrind).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool imagemagick x11-utils dbus dbus-x11
 )
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do
