@@ -2,13 +2,19 @@
 # One command for everything on a fresh Debian 12 machine:
 #   ./make.sh run    installs what is missing, builds, and starts the program
 #   ./make.sh test   installs what is missing, builds, and runs every test
+#   ./make.sh bench  the same, plus valgrind, and prints the benchmark table
 set -euo pipefail
 cd "$(dirname "$0")"
 
 action=${1:-run}
 build=build
 
-scripts/install-deps.sh
+if [ "$action" = bench ]; then
+    # Only the benchmark counts instructions; the tests do not need valgrind.
+    scripts/install-deps.sh valgrind
+else
+    scripts/install-deps.sh
+fi
 # CI (CI=true) builds with compiler warnings as errors.
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
@@ -28,8 +34,11 @@ test)
     cd "$build"
     exec ctest --output-on-failure --timeout 600
     ;;
+bench)
+    exec bench/run-bench.sh "$build"
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|bench" >&2
     exit 2
     ;;
 esac

@@ -181,10 +181,11 @@ void TMain::CreateReadingLabels()
                                        &TMain::Label5,  &TMain::Label6, &TMain::Label7,
                                        &TMain::Label10, &TMain::Label2, &TMain::Label11};
     static_assert(std::size(members) == ReadingLabelRows.size());
+    const QFont font = ReadingFont(); // one font shared by all the labels
     for (std::size_t row = 0; row < ReadingLabelRows.size(); ++row) {
         const TReadingLabelRow& text = ReadingLabelRows[row];
         auto* label = new TLabel(Panel45, QString::fromLatin1(text.name));
-        label->setFont(ReadingFont());
+        label->setFont(font);
         SetControlColor(label, QPalette::WindowText, clWindowText);
         label->move(text.left, ReadingLabelTop);
         label->AdjustSize();
@@ -215,8 +216,11 @@ void TMain::CreateGrids()
     static_assert(std::size(members) == GridTabs.size());
     for (std::size_t page = 0; page < GridTabs.size(); ++page) {
         const TGridTab& tab = GridTabs[page];
-        QWidget* sheet = PageControl1->AddPage(FromUtf8(tab.sheetName), FromUtf8(tab.caption));
-        CreateGrid(sheet, tab);
+        // A grid is made when its tab first comes to the front: until then
+        // nobody can see or click it, and the window starts sooner.
+        QWidget* sheet =
+            PageControl1->AddPage(FromUtf8(tab.sheetName), FromUtf8(tab.caption),
+                                  [this, &tab](QWidget* page) { CreateGrid(page, tab); });
         this->*members[page] = sheet;
         bandCountSheets[page] = sheet;
     }
@@ -225,10 +229,11 @@ void TMain::CreateGrids()
 
 void TMain::CreateGrid(QWidget* sheet, const TGridTab& tab)
 {
+    const QFont headerFont = BoldFormFont(); // one font shared by the headers
     for (int band = 1; band <= tab.bandCount; ++band) {
         auto* header = new TPanel(sheet, FromUtf8(tab.headerNames[band - 1]));
         header->setGeometry(tab.columnLefts[band - 1], HeaderTop, tab.columnWidth, HeaderHeight);
-        header->setFont(BoldFormFont());
+        header->setFont(headerFont);
         header->SetBevel(bvRaised);
         header->SetCaption(QString::fromStdString(HeaderCaption(band)));
     }
@@ -258,7 +263,11 @@ void TMain::CreateStatusBar()
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setGeometry(0, 497, 449, 19);
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setFont(StatusBarFont());
+    // The status bar starts empty, and a font of its own is one more for Qt
+    // to load before the window shows: it takes it with its first message.
+    connect(
+        StatusBar1, &QStatusBar::messageChanged, StatusBar1,
+        [this] { StatusBar1->setFont(StatusBarFont()); }, Qt::SingleShotConnection);
     FillBackground(StatusBar1, clBtnFace);
     hintRouter = new THintRouter(StatusBar1);
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing Odpornik
 # need, and only those that are missing. Run as root or through sudo.
+# Packages named as arguments are installed as well (./make.sh bench: valgrind).
 set -euo pipefail
 
 packages=(
@@ -17,6 +18,7 @@ packages=(
     # the MinGW resource compiler that checks the Windows resource script
     desktop-file-utils appstream dpkg-dev file lintian binutils-mingw-w64-x86-64
 )
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -16,15 +16,13 @@ namespace {
 // The events after which the widget under the pointer may be another one:
 // the pointer crossed a widget's edge or moved, or a click changed what is
 // shown (a tab brought to the front puts other controls under the pointer).
+// Qt's hover events are left out: each comes with one of these.
 bool PointerMayHaveMoved(QEvent::Type type)
 {
     switch (type) {
     case QEvent::Enter:
     case QEvent::Leave:
     case QEvent::MouseMove:
-    case QEvent::HoverEnter:
-    case QEvent::HoverLeave:
-    case QEvent::HoverMove:
     case QEvent::MouseButtonRelease:
         return true;
     default:
@@ -115,9 +113,29 @@ bool THintRouter::MenuIsOpen() const
 
 void THintRouter::PointerMoved()
 {
+    PointerMovedTo(QCursor::pos());
+}
+
+void THintRouter::PointerMovedTo(const QPoint& globalPosition)
+{
     // Over an open menu the highlighted item speaks, not the pointer.
     if (!MenuIsOpen())
-        PointerOver(QApplication::widgetAt(QCursor::pos()));
+        PointerOver(QApplication::widgetAt(globalPosition));
+}
+
+bool THintRouter::SeenBefore(const QEvent* event)
+{
+    // One move or release comes here once for its window and once for every
+    // widget it is offered to on its way up the parents, each time with the
+    // same time stamp and place; the widget under the pointer is the same for
+    // all of them.
+    if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* pointer = static_cast<const QSinglePointEvent*>(event);
+    const TPointerStep step{event->type(), pointer->timestamp(), pointer->globalPosition()};
+    const bool seen = step == lastStep;
+    lastStep = step;
+    return seen;
 }
 
 void THintRouter::PointerOver(const QWidget* widget)
@@ -128,7 +146,15 @@ void THintRouter::PointerOver(const QWidget* widget)
 bool THintRouter::eventFilter(QObject* watched, QEvent* event)
 {
     if (PointerMayHaveMoved(event->type())) {
-        PointerMoved();
+        if (!SeenBefore(event)) {
+            // The event says where the pointer is; asking the window system
+            // would cost a round trip to it for every event.
+            if (event->type() == QEvent::Leave)
+                PointerMoved();
+            else
+                PointerMovedTo(
+                    static_cast<const QSinglePointEvent*>(event)->globalPosition().toPoint());
+        }
     } else if (event->type() == QEvent::FocusIn && menuBar && watched == menuBar) {
         // Alt alone puts the bar in keyboard mode, its first item highlighted.
         // Alt with a key opens that item's menu too, whose item speaks.

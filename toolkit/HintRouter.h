@@ -17,9 +17,11 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 
 class QAction;
+class QEvent;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
@@ -50,10 +52,22 @@ private:
     void WatchMenu(QMenu* menu, QMenu* parentMenu);
     bool MenuIsOpen() const;
     void PointerMoved();
+    void PointerMovedTo(const QPoint& globalPosition);
+    bool SeenBefore(const QEvent* event);
     void Show(const QString& hint);
 
     QStatusBar* statusBar;
     QMenuBar* menuBar = nullptr;
     bool menuOpen = false;
     bool pointerCheckQueued = false;
+
+    // The last pointer event looked at.
+    struct TPointerStep
+    {
+        int type = 0;
+        quint64 timestamp = 0;
+        QPointF globalPosition;
+        bool operator==(const TPointerStep&) const = default;
+    };
+    TPointerStep lastStep;
 };

@@ -2,6 +2,7 @@
 
 #include "toolkit/SystemLook.h"
 
+#include <QChildEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,17 +10,34 @@ TPanel::TPanel(QWidget* parent, const QString& name) : QWidget(parent)
 {
     setObjectName(name);
     setFocusPolicy(Qt::NoFocus);
-    SetColor(color);
     CountDoubleClicksPerWindow();
 }
 
 void TPanel::SetColor(TColor value)
 {
     color = value;
-    // Children that draw an opaque background (the labels of the reading
-    // panel) take the panel's colour from the palette.
-    SetControlColor(this, QPalette::Window, color);
+    if (hasChildWidgets)
+        PassColorToChildren();
     update();
+}
+
+void TPanel::PassColorToChildren()
+{
+    // Children that draw an opaque background (the labels of the reading
+    // panel) take the panel's colour from the palette. Panels without
+    // children (the 175 selectors, the markers) paint their colour themselves
+    // and keep the palette they inherit: one palette each would cost start-up
+    // time and memory for nothing.
+    SetControlColor(this, QPalette::Window, color);
+}
+
+void TPanel::childEvent(QChildEvent* event)
+{
+    if (event->added() && event->child()->isWidgetType() && !hasChildWidgets) {
+        hasChildWidgets = true;
+        PassColorToChildren();
+    }
+    QWidget::childEvent(event);
 }
 
 void TPanel::SetCaption(const QString& text)

@@ -48,12 +48,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void childEvent(QChildEvent* event) override;
 
 private:
+    void PassColorToChildren();
+
     TColor color = clBtnFace;
     QString caption;
     TColor captionColor = clWindowText;
     TBevelCut bevel = bvNone;
     TClickTracker clicks;
+    bool hasChildWidgets = false;
     std::function<void()> onClick;
 };

@@ -5,8 +5,31 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+
+namespace {
+
+// Fusion, less one icon: a menu bar asks for the arrow of its button for the
+// items that do not fit as soon as it is made, and loading that icon brings
+// in Qt's image plugins before the window can show. The program's menu bar
+// always fits, so the button never shows.
+class TProgramStyle : public QProxyStyle
+{
+public:
+    TProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton)
+            return {};
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
+} // namespace
 
 void UseProgramLook()
 {
@@ -15,7 +38,7 @@ void UseProgramLook()
     // the program always uses Qt's Fusion style, which draws the same
     // everywhere and leaves labels and panels without frames. Its menus are
     // mended to work as the classic ones do.
-    QApplication::setStyle(new TMenuStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    QApplication::setStyle(new TMenuStyle(new TProgramStyle));
 
     QPalette palette = QApplication::style()->standardPalette();
     for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) {
