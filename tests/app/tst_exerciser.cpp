@@ -461,6 +461,14 @@ private:
         }
         // What did not come up is not waited for.
         closer.reset();
+        // Offscreen there is no window manager to hand the activation back to
+        // the main window when a dialog goes away: do what it would. (The
+        // test under a real window manager checks the handover itself.)
+        if (!QApplication::activeWindow()) {
+            Window().activateWindow();
+            if (!QTest::qWaitForWindowActive(&Window()))
+                dialogProblem = QStringLiteral("the main window was not active again");
+        }
         if (!dialogSeen)
             dialogProblem =
                 QStringLiteral("dialog %1 did not come up").arg(QString::fromLatin1(row.name));

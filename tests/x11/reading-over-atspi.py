@@ -65,8 +65,10 @@ def main():
         named = all_named(app)
         buttons = [a for a in pyatspi.findAllDescendants(
             app, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and "proužek" in a.name)]
-        if len(buttons) != 175:
-            fail("%d selectors are named push buttons, expected 175" % len(buttons))
+        # The three-band grid is in front; the others are made when their tab
+        # first comes to the front.
+        if len(buttons) != 31:
+            fail("%d selectors are named push buttons, expected 31" % len(buttons))
 
         # Yellow, violet, red on the three-band tab, pressed as a screen
         # reader user would.
@@ -86,7 +88,7 @@ def main():
         marker = wait_for("no marker tells of yellow on band 1",
                           lambda: pyatspi.findDescendant(
                               fresh(app), lambda a: a.name == "1.proužek: Žlutá"))
-        print("PASS: %s; %s; 175 named selectors" % (reading.name, marker.name))
+        print("PASS: %s; %s; 31 named selectors" % (reading.name, marker.name))
     finally:
         program.terminate()
         program.wait(timeout=10)
