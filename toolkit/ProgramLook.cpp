@@ -1,11 +1,11 @@
 #include "toolkit/ProgramLook.h"
 
+#include "toolkit/ProgramStyle.h"
 #include "toolkit/SystemLook.h"
 
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
-#include <QStyleFactory>
 
 void UseProgramLook()
 {
@@ -13,7 +13,7 @@ void UseProgramLook()
     // desktop to the next (and some draw frames and margins of their own), so
     // the program always uses Qt's Fusion style, which draws the same
     // everywhere and leaves labels and panels without frames.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new TProgramStyle);
 
     QPalette palette = QApplication::style()->standardPalette();
     for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) {

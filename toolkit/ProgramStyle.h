@@ -1,0 +1,35 @@
+// The style the program draws with: Qt's Fusion, which draws the same on every
+// desktop, with one mend for windows that are made anew each time they show.
+//
+// Fusion draws scroll-bar arrows once and keeps the pixmaps in QPixmapCache,
+// under keys that hold the palette's identity (QPalette::cacheKey) rather than
+// its colours. A widget that sets its own palette always gets a palette of a
+// new identity, so each new dialog put its arrows in the cache again: about
+// 2.5 kB a showing of the About box, until the cache's 10 MiB were full after
+// some 2,500 showings, and from then on it kept evicting and inserting. The
+// style hands Fusion one palette for each set of colours instead, so a dialog
+// like the last one finds the last one's pixmaps.
+#pragma once
+
+#include <QPalette>
+#include <QProxyStyle>
+
+#include <vector>
+
+class TProgramStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    TProgramStyle();
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
+
+private:
+    // The first palette seen with these colours, in the current colour group
+    // of the one given.
+    QPalette Shared(const QPalette& palette) const;
+
+    mutable std::vector<QPalette> palettes;
+};
