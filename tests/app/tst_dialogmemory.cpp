@@ -37,6 +37,12 @@ long ResidentBytes()
     return resident * sysconf(_SC_PAGESIZE);
 }
 
+// valgrind starts the program with its own preloaded libraries.
+bool UnderValgrind()
+{
+    return qEnvironmentVariable("LD_PRELOAD").contains(QLatin1String("vgpreload"));
+}
+
 std::set<QWidget*> TopLevelWidgets()
 {
     const QWidgetList list = QApplication::topLevelWidgets();
