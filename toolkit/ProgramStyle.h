@@ -4,11 +4,12 @@
 // Fusion draws scroll-bar arrows once and keeps the pixmaps in QPixmapCache,
 // under keys that hold the palette's identity (QPalette::cacheKey) rather than
 // its colours. A widget that sets its own palette always gets a palette of a
-// new identity, so each new dialog put its arrows in the cache again: about
-// 2.5 kB a showing of the About box, until the cache's 10 MiB were full after
-// some 2,500 showings, and from then on it kept evicting and inserting. The
-// style hands Fusion one palette for each set of colours instead, so a dialog
-// like the last one finds the last one's pixmaps.
+// new identity, so each new dialog put its four arrows in the cache again:
+// some 5 kB of memory a showing of the About box, until the cache counted its
+// 10 MiB full after 2,560 showings (it counts a pixmap as 1 kB at least), and
+// from then on it kept evicting and inserting. The style hands Fusion one
+// palette for each set of colours instead, so a dialog like the last one
+// finds the last one's pixmaps.
 #pragma once
 
 #include <QPalette>
