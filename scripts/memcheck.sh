@@ -4,11 +4,7 @@
 # definitely lost; what Qt, fontconfig and GLib allocate once and keep to the
 # end is suppressed by tests/memory/memcheck.supp.
 #
-#   scripts/memcheck.sh [ctest -R regex]
-#
-# By default every GUI test but dialogmemory: its 4,000 dialog showings take
-# the better part of an hour under valgrind, and the dialog tests show and
-# close each dialog too. Name it to run it all the same.
+#   scripts/memcheck.sh [ctest -R regex]     (default: every GUI test)
 #
 # Builds in build/ first, as ./make.sh does. valgrind's own reports land in
 # build/Testing/Temporary/MemoryChecker.<test number>.log.
@@ -37,7 +33,7 @@ options=(
 # Not the reading core's GoogleTest cases (their names hold a dot), nor the
 # two tests whose command is not a test program: the X server test is a
 # script, and the benchmark is no test of memory.
-selection=(-E '\.|^program_in_x_server$|^bench_runs$|^tst_dialogmemory$')
+selection=(-E '\.|^program_in_x_server$|^bench_runs$')
 if [ $# -gt 0 ]; then
     selection=(-R "$1")
 fi
