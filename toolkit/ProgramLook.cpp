@@ -1,35 +1,12 @@
 #include "toolkit/ProgramLook.h"
 
 #include "toolkit/MenuStyle.h"
+#include "toolkit/ProgramStyle.h"
 #include "toolkit/SystemLook.h"
 
 #include <QApplication>
 #include <QPalette>
-#include <QProxyStyle>
 #include <QStyle>
-#include <QStyleFactory>
-
-namespace {
-
-// Fusion, less one icon: a menu bar asks for the arrow of its button for the
-// items that do not fit as soon as it is made, and loading that icon brings
-// in Qt's image plugins before the window can show. The program's menu bar
-// always fits, so the button never shows.
-class TProgramStyle : public QProxyStyle
-{
-public:
-    TProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
-
-    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
-                       const QWidget* widget) const override
-    {
-        if (icon == SP_ToolBarHorizontalExtensionButton)
-            return {};
-        return QProxyStyle::standardIcon(icon, option, widget);
-    }
-};
-
-} // namespace
 
 void UseProgramLook()
 {
