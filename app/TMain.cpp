@@ -1,20 +1,25 @@
 #include "app/TMain.h"
 
+#include "app/AccessibleNames.h"
 #include "dialogs/ShowDialog.h"
 #include "dialogs/TAbout.h"
 #include "dialogs/THelpDialog.h"
 #include "resources/Pictures.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/AuthorLinks.h"
 #include "toolkit/Bevel.h"
+#include "toolkit/CopyKeys.h"
 #include "toolkit/Hint.h"
 #include "toolkit/HintRouter.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/LinkLabel.h"
+#include "toolkit/MenuBarMode.h"
 #include "toolkit/MenuKeys.h"
 #include "toolkit/PageControl.h"
 #include "toolkit/Panel.h"
 #include "toolkit/SystemLook.h"
+#include "toolkit/WindowPlacement.h"
 
 #include <QAction>
 #include <QIcon>
@@ -22,7 +27,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QScreen>
 #include <QStatusBar>
 
 #include <optional>
@@ -98,7 +102,9 @@ TMain::TMain(QWidget* parent) : QMainWindow(parent)
     CreateClientArea();
     CreateMenu();
     BindReading();
-    CentreOnDesktop();
+    AddCopyKeys(this, [this] { return QString::fromStdString(ReadingLineText(reading)); });
+    adjustSize();
+    CentreOnDesktop(this);
 }
 
 void TMain::CreateWindowFrame()
@@ -160,7 +166,7 @@ void TMain::CreateReadingPanel()
 
     Image1 = new TImage(Panel45, QStringLiteral("Image1"));
     Image1->setGeometry(8, 32, 433, 65);
-    Image1->SetPicture(ResistorPicture());
+    Image1->SetPictureMaker(ResistorPicture);
     // Made after "R= " and the last digit, before the other labels: that is
     // the stacking order of the form.
     Image1->stackUnder(Label4);
@@ -175,10 +181,11 @@ void TMain::CreateReadingLabels()
                                        &TMain::Label5,  &TMain::Label6, &TMain::Label7,
                                        &TMain::Label10, &TMain::Label2, &TMain::Label11};
     static_assert(std::size(members) == ReadingLabelRows.size());
+    const QFont font = ReadingFont(); // one font shared by all the labels
     for (std::size_t row = 0; row < ReadingLabelRows.size(); ++row) {
         const TReadingLabelRow& text = ReadingLabelRows[row];
         auto* label = new TLabel(Panel45, QString::fromLatin1(text.name));
-        label->setFont(ReadingFont());
+        label->setFont(font);
         SetControlColor(label, QPalette::WindowText, clWindowText);
         label->move(text.left, ReadingLabelTop);
         label->AdjustSize();
@@ -209,8 +216,11 @@ void TMain::CreateGrids()
     static_assert(std::size(members) == GridTabs.size());
     for (std::size_t page = 0; page < GridTabs.size(); ++page) {
         const TGridTab& tab = GridTabs[page];
-        QWidget* sheet = PageControl1->AddPage(FromUtf8(tab.sheetName), FromUtf8(tab.caption));
-        CreateGrid(sheet, tab);
+        // A grid is made when its tab first comes to the front: until then
+        // nobody can see or click it, and the window starts sooner.
+        QWidget* sheet =
+            PageControl1->AddPage(FromUtf8(tab.sheetName), FromUtf8(tab.caption),
+                                  [this, &tab](QWidget* page) { CreateGrid(page, tab); });
         this->*members[page] = sheet;
         bandCountSheets[page] = sheet;
     }
@@ -219,10 +229,11 @@ void TMain::CreateGrids()
 
 void TMain::CreateGrid(QWidget* sheet, const TGridTab& tab)
 {
+    const QFont headerFont = BoldFormFont(); // one font shared by the headers
     for (int band = 1; band <= tab.bandCount; ++band) {
         auto* header = new TPanel(sheet, FromUtf8(tab.headerNames[band - 1]));
         header->setGeometry(tab.columnLefts[band - 1], HeaderTop, tab.columnWidth, HeaderHeight);
-        header->setFont(BoldFormFont());
+        header->setFont(headerFont);
         header->SetBevel(bvRaised);
         header->SetCaption(QString::fromStdString(HeaderCaption(band)));
     }
@@ -240,6 +251,7 @@ void TMain::CreateGrid(QWidget* sheet, const TGridTab& tab)
         panel->setCursor(Qt::CrossCursor);
         SetHint(panel, QString::fromStdString(SelectorHint(selector.band)));
         panel->SetOnClick([this, selector] { SelectorClick(selector); });
+        SetAccessibleName(panel, SelectorAccessibleName(selector));
     }
 }
 
@@ -251,7 +263,11 @@ void TMain::CreateStatusBar()
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setGeometry(0, 497, 449, 19);
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setFont(StatusBarFont());
+    // The status bar starts empty, and a font of its own is one more for Qt
+    // to load before the window shows: it takes it with its first message.
+    connect(
+        StatusBar1, &QStatusBar::messageChanged, StatusBar1,
+        [this] { StatusBar1->setFont(StatusBarFont()); }, Qt::SingleShotConnection);
     FillBackground(StatusBar1, clBtnFace);
     hintRouter = new THintRouter(StatusBar1);
 }
@@ -320,32 +336,35 @@ void TMain::CreateMenu()
         AssignAccessKeys(level->actions());
 
     hintRouter->WatchMenuBar(MainMenu1);
+    // Outside the bar's keyboard mode the keys belong to the tab row.
+    new TMenuBarMode(MainMenu1, PageControl1);
 }
 
 void TMain::BindReading()
 {
     // Every write shows at once in its control; the controls start with
-    // what the reading holds now.
+    // what the reading holds now. For assistive technology the reading panel
+    // reads as the whole line and each marker names its colour.
+    readingName = new TAccessibleNameFollower(
+        Panel45, [this] { return QString::fromStdString(ReadingLineText(reading)); });
     reading.SetSlotListener([this](TReadingSlot slot, const std::string& text) {
         slotLabels[slot]->SetCaption(QString::fromStdString(text));
+        readingName->Changed();
     });
     reading.SetMarkerListener([this](int band, TColor color) {
-        markers[static_cast<std::size_t>(band - 1)]->SetColor(color);
+        TPanel* marker = markers[static_cast<std::size_t>(band - 1)];
+        marker->SetColor(color);
+        SetAccessibleName(marker, MarkerAccessibleName(band, color));
     });
     for (int slot = 0; slot < ReadingSlotCount; ++slot) {
         const auto readingSlot = static_cast<TReadingSlot>(slot);
         slotLabels[readingSlot]->SetCaption(QString::fromStdString(reading.Text(readingSlot)));
     }
-    for (int band = 1; band <= MarkerCount; ++band)
-        markers[static_cast<std::size_t>(band - 1)]->SetColor(reading.Marker(band));
-}
-
-void TMain::CentreOnDesktop()
-{
-    adjustSize();
-    const QRect desktop = screen()->geometry();
-    move(desktop.x() + (desktop.width() - width()) / 2,
-         desktop.y() + (desktop.height() - height()) / 2);
+    for (int band = 1; band <= MarkerCount; ++band) {
+        TPanel* marker = markers[static_cast<std::size_t>(band - 1)];
+        marker->SetColor(reading.Marker(band));
+        SetAccessibleName(marker, MarkerAccessibleName(band, reading.Marker(band)));
+    }
 }
 
 void TMain::PageControl1Change()

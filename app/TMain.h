@@ -17,6 +17,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
+class TAccessibleNameFollower;
 class TBevel;
 class THintRouter;
 class TImage;
@@ -44,7 +45,6 @@ private:
     void CreateLinks();
     void CreateMenu();
     void BindReading();
-    void CentreOnDesktop();
 
     // Event handlers, one per handled control event.
     void PageControl1Change();
@@ -85,6 +85,7 @@ private:
     TPanel* Panel45 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     THintRouter* hintRouter = nullptr;
+    TAccessibleNameFollower* readingName = nullptr;
 
     TLabel* Label1 = nullptr;
     TLabel* Label2 = nullptr;

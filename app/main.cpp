@@ -1,5 +1,6 @@
 // Odpornik: reads a resistor's value from its colour bands.
 #include "app/TMain.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/ProgramLook.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     // Lets the desktop match the window to odpornik.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("odpornik"));
     UseProgramLook();
+    InstallAccessibility();
 
     TMain mainWindow;
     mainWindow.show();

@@ -60,6 +60,12 @@ public:
     void SetGlyph(const TBitmap* bitmap);
 
     void SetOnClick(TNotifyEvent handler) { onClick = std::move(handler); }
+
+    // A push button named by its caption to assistive technology; its press
+    // is a click, and like a click it does nothing while Enabled is false.
+    QString AccessibleCaption() const override { return caption; }
+    bool Pressable() const override { return enabled; }
+    void Press() override { Click(); }
     void SetOnMouseDown(TMouseEvent handler) { onMouseDown = std::move(handler); }
     void SetOnMouseUp(TMouseEvent handler) { onMouseUp = std::move(handler); }
     // Raised after the hover look and after the normal look that the pointer

@@ -4,6 +4,7 @@
 #include "toolkit/SystemLook.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -40,6 +41,41 @@ void SetMemoLayout(QTextDocument* document)
     QTextCursor all(document);
     all.select(QTextCursor::Document);
     all.mergeBlockFormat(lines);
+}
+
+// QTextEdit keeps a wheel turn with Ctrl held for zooming, even where the
+// zoom does nothing (a font sized in pixels), and then the turn is lost. The
+// memo has nothing to scroll or zoom: every turn over it is left unused, so
+// that it goes on to the scroll box around the memo.
+class TPassWheelOn : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
+// A memo of fixed text shows it from its first line, always. QTextEdit
+// scrolls its own view for keys (Space and Page Down in a read-only one, the
+// caret keys to keep the caret in sight) and for the wheel; with no scroll
+// range it has nothing to scroll.
+void KeepViewAtTop(QTextEdit* memo)
+{
+    for (QScrollBar* bar : {memo->verticalScrollBar(), memo->horizontalScrollBar()}) {
+        bar->setRange(0, 0);
+        QObject::connect(bar, &QScrollBar::rangeChanged, bar, [bar](int minimum, int maximum) {
+            if (minimum != 0 || maximum != 0)
+                bar->setRange(0, 0);
+        });
+    }
+    memo->viewport()->installEventFilter(new TPassWheelOn(memo));
 }
 
 } // namespace
@@ -98,6 +134,7 @@ QTextEdit* MakeMemo(QScrollArea* box, const QRect& bounds, const QString& text)
     memo->setReadOnly(true);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setFocusPolicy(Qt::StrongFocus);
+    KeepViewAtTop(memo);
 
     SetControlColor(memo, QPalette::Base, clBtnFace);
     SetControlColor(memo, QPalette::Text, clWindowText);

@@ -2,6 +2,7 @@
 
 #include "controls/TFlatButton.h"
 #include "dialogs/DialogParts.h"
+#include "resources/Version.h"
 #include "toolkit/AuthorLinks.h"
 #include "toolkit/LinkLabel.h"
 #include "toolkit/SystemColors.h"
@@ -14,7 +15,7 @@ namespace {
 // text. The second line holds the program's name and version.
 constexpr char MemoLines[] = R"(
 
-Odpornik v2.0
+Odpornik v)" ODPORNIK_SHORT_VERSION R"(
 
 Tento program slouží pro 
 zjišťování hodnoty rezistoru 

@@ -1,13 +1,11 @@
 #include "dialogs/TDialogForm.h"
 
 #include "toolkit/SystemLook.h"
+#include "toolkit/WindowPlacement.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QShowEvent>
-
-#include <algorithm>
 
 TDialogForm::TDialogForm(const QString& name, const QString& caption, int clientWidth,
                          int clientHeight)
@@ -29,8 +27,12 @@ void TDialogForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // After QDialog's own placement, which would centre on the main window:
     // these dialogs stand in the middle of the desktop instead, every time.
-    if (!event->spontaneous())
-        CentreOnDesktop();
+    // For the window manager they are the dialogs of the window they were
+    // opened from, which they keep no hold on.
+    if (!event->spontaneous()) {
+        StandOver(this, QApplication::activeWindow());
+        CentreOnDesktop(this);
+    }
 }
 
 void TDialogForm::keyPressEvent(QKeyEvent* event)
@@ -42,18 +44,4 @@ void TDialogForm::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void TDialogForm::CentreOnDesktop()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // The desktop is the whole virtual screen, across all monitors. The frame
-    // counts as part of the window once the window system has told us its size.
-    const QRect desktop = screen->virtualGeometry();
-    const QSize window = frameGeometry().size();
-    const int left = std::max(0, (desktop.width() - window.width()) / 2);
-    const int top = std::max(0, (desktop.height() - window.height()) / 2);
-    move(desktop.left() + left, desktop.top() + top);
 }

@@ -17,7 +17,4 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void CentreOnDesktop();
 };

@@ -3,6 +3,7 @@
 
 #include "reading/BandColors.h"
 #include "reading/Colors.h"
+#include "reading/ReadingText.h"
 #include "reading/Selection.h"
 #include "reading/Selectors.h"
 #include "reading/TReading.h"

@@ -3,9 +3,13 @@
 #include "reading/BandColors.h"
 
 #include <QColor>
+#include <QPoint>
 
 #include <array>
+#include <cmath>
+#include <cstddef>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -18,82 +22,139 @@ const QRgb BodyFill = qRgb(RedOf(clBandEmpty), GreenOf(clBandEmpty), BlueOf(clBa
 const QRgb Outline = qRgb(0, 0, 0);
 const QRgb Lead = qRgb(255, 255, 255);
 
-// Paints a pixel of the top-left quarter and its three mirror images: the
-// picture is symmetric left to right and top to bottom.
-void PutMirrored(QImage& image, int x, int y, QRgb color)
+// The picture is described by its shapes in picture coordinates (pixel x
+// covers x to x + 1) rather than by its pixels, so that it can be drawn at any
+// device pixel ratio: each device pixel takes the shape under its centre, and
+// the outline is the rim of the body and the leads, one device pixel wide. At
+// a ratio of 1 that gives the classic picture pixel for pixel; at 2 the
+// outline stays one device pixel wide and the rounded corners step by device
+// pixels, not by doubled ones.
+//
+// The picture is symmetric left to right and top to bottom; the shapes are
+// given for its top-left quarter.
+constexpr double MiddleX = PictureWidth / 2.0;
+constexpr double MiddleY = PictureHeight / 2.0;
+
+// The rounded top-left corner of the left end cap, row by row from the cap's
+// top row: where the body starts on the left, and, for the rows where the cap
+// stands above the middle section, where the cap ends on the right. Between
+// the centres of two rows the edge runs straight.
+constexpr int CapTop = 1;
+constexpr int MiddleTop = 5;
+constexpr std::array<double, 7> CapLeft{58, 56, 55, 54, 53, 53, 52};
+constexpr std::array<double, 4> CapRight{88, 90, 91, 92};
+// The leads run from the picture's edge to the body, from this row down to
+// the mirror image of it.
+constexpr int LeadTop = 26;
+constexpr int BodyLeft = 52;
+
+// The edge at height y from a table of edges at row centres, held level
+// above the first centre and below the last.
+template <std::size_t N> double EdgeAt(const std::array<double, N>& edges, double y)
 {
-    const int mirrorX = PictureWidth - 1 - x;
-    const int mirrorY = PictureHeight - 1 - y;
-    image.setPixel(x, y, color);
-    image.setPixel(mirrorX, y, color);
-    image.setPixel(x, mirrorY, color);
-    image.setPixel(mirrorX, mirrorY, color);
+    const double row = y - CapTop - 0.5;
+    if (row <= 0)
+        return edges.front();
+    if (row >= static_cast<double>(N - 1))
+        return edges.back();
+    const auto above = static_cast<std::size_t>(row);
+    const double t = row - static_cast<double>(above);
+    return edges[above] + (edges[above + 1] - edges[above]) * t;
 }
 
-void PutRow(QImage& image, int y, int fromX, int toX, QRgb color)
+enum class TShape {
+    Background,
+    Body,
+    Lead
+};
+
+TShape ShapeInQuarter(double x, double y)
 {
-    for (int x = fromX; x <= toX; ++x)
-        PutMirrored(image, x, y, color);
+    if (y >= CapTop && x >= EdgeAt(CapLeft, y) && (y >= MiddleTop || x < EdgeAt(CapRight, y)))
+        return TShape::Body;
+    if (y >= LeadTop && x < BodyLeft)
+        return TShape::Lead;
+    return TShape::Background;
+}
+
+TShape ShapeAt(double x, double y)
+{
+    return ShapeInQuarter(x <= MiddleX ? x : PictureWidth - x,
+                          y <= MiddleY ? y : PictureHeight - y);
 }
 
 } // namespace
 
-QImage ResistorPicture()
+QImage ResistorPicture(qreal devicePixelRatio)
 {
-    QImage image(PictureWidth, PictureHeight, QImage::Format_RGB32);
-    image.fill(PictureBackground);
+    const double ratio = devicePixelRatio;
+    const int width = static_cast<int>(std::ceil(PictureWidth * ratio));
+    const int height = static_cast<int>(std::ceil(PictureHeight * ratio));
 
-    constexpr int middleX = PictureWidth / 2 - 1; // last column of the left half
-    constexpr int middleY = PictureHeight / 2;    // the centre row, its own mirror
-
-    // The end cap's rounded top: a straight edge in row 1, then in rows 2 to 4
-    // the outline on either side with the cap's fill between.
-    struct CapRow
-    {
-        int y;
-        std::initializer_list<int> outline;
-        int fillFrom;
-        int fillTo;
+    // The shape under the centre of each device pixel, in a frame of
+    // background one pixel wide so that the edge pixels have neighbours.
+    const int stride = width + 2;
+    std::vector<TShape> shapes(static_cast<std::size_t>(stride * (height + 2)), TShape::Background);
+    const auto shapeAt = [&](int x, int y) -> TShape& {
+        return shapes[static_cast<std::size_t>((y + 1) * stride + x + 1)];
     };
-    const std::array<CapRow, 3> capTop{{
-        {2, {56, 57, 88, 89}, 58, 87},
-        {3, {55, 90}, 56, 89},
-        {4, {54, 91}, 55, 90},
-    }};
-    PutRow(image, 1, 58, 87, Outline);
-    for (const CapRow& row : capTop) {
-        PutRow(image, row.y, row.fillFrom, row.fillTo, BodyFill);
-        for (const int x : row.outline)
-            PutMirrored(image, x, row.y, Outline);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            shapeAt(x, y) = ShapeAt((x + 0.5) / ratio, (y + 0.5) / ratio);
     }
 
-    // Row 5: the cap's corner, and the top edge of the middle section.
-    PutMirrored(image, 53, 5, Outline);
-    PutRow(image, 5, 54, 91, BodyFill);
-    PutRow(image, 5, 92, middleX, Outline);
-
-    // Row 6 still has the cap's corner; from row 7 the outline runs straight down.
-    PutMirrored(image, 53, 6, Outline);
-    PutRow(image, 6, 54, middleX, BodyFill);
-    for (int y = 7; y <= middleY; ++y) {
-        PutMirrored(image, 52, y, Outline);
-        PutRow(image, y, 53, middleX, BodyFill);
-    }
-
-    // The leads: a white wire from the picture's edge to the body, outlined in
-    // black above and below and closed by a black pixel at the edge.
-    PutRow(image, 26, 0, 51, Outline);
-    for (int y = 27; y <= middleY; ++y) {
-        PutMirrored(image, 0, y, Outline);
-        PutRow(image, y, 1, 51, Lead);
+    QImage image(width, height, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const TShape shape = shapeAt(x, y);
+            // The rim: a pixel with a neighbour outside its shape. A lead runs
+            // into the body, so the body's rim is drawn across the lead's end;
+            // at the picture's edge the lead is closed.
+            bool rim = false;
+            for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+                const int nextX = x + step.x();
+                const TShape next = shapeAt(nextX, y + step.y());
+                rim = rim || nextX < 0 || nextX >= width || next == TShape::Background ||
+                      (shape == TShape::Body && next == TShape::Lead);
+            }
+            QRgb color = PictureBackground;
+            if (shape != TShape::Background)
+                color = rim ? Outline : shape == TShape::Body ? BodyFill : Lead;
+            image.setPixel(x, y, color);
+        }
     }
     return image;
 }
 
-QImage IconPicture()
+namespace {
+
+// One drawing of the icon's pixel art at a size of its own. Each resistor is a
+// body outlined in black with its bands inside and a lead on either side
+// through its middle row; bands are given left to right by their first column.
+struct IconArt
 {
-    constexpr int size = 32;
-    QImage image(size, size, QImage::Format_ARGB32);
+    int size;
+    int bodyLeft;
+    int bodyRight;
+    int bodyHeight;
+    std::array<int, 3> tops;
+    int bandWidth;
+    std::array<std::initializer_list<int>, 3> bandLefts;
+};
+
+// Four-band resistors keep a gap before the tolerance band, as real parts do.
+// The 16 and 24 pixel drawings are their own, not the 32 one scaled down: a
+// scaled-down band would blur into its neighbours.
+const std::array<IconArt, 3> IconArts{{
+    {16, 2, 13, 5, {0, 5, 10}, 1, {{{4, 6, 8, 11}, {4, 6, 8, 11}, {3, 5, 7, 9, 12}}}},
+    {24, 2, 21, 7, {0, 8, 16}, 2, {{{5, 8, 11, 16}, {5, 8, 11, 16}, {5, 8, 11, 14, 18}}}},
+    {32, 5, 26, 9, {1, 11, 21}, 2, {{{8, 11, 14, 21}, {8, 11, 14, 21}, {7, 10, 13, 16, 21}}}},
+}};
+
+QImage DrawIcon(const IconArt& art)
+{
+    QImage image(art.size, art.size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
 
     const QRgb body = qRgb(192, 192, 192);
@@ -104,47 +165,52 @@ QImage IconPicture()
     const QRgb green = qRgb(0, 255, 0);
     const QRgb blue = qRgb(0, 0, 255);
     const QRgb violet = qRgb(255, 0, 255);
-
-    struct Band
-    {
-        int left;
-        QRgb color;
-    };
-    struct Resistor
-    {
-        int top;
-        std::initializer_list<Band> bands;
-    };
-    // Four-band resistors keep a gap before the tolerance band, as real parts do.
-    const std::array<Resistor, 3> resistors{{
-        {1, {{8, yellow}, {11, violet}, {14, red}, {21, brown}}},
-        {11, {{8, red}, {11, red}, {14, yellow}, {21, violet}}},
-        {21, {{7, green}, {10, blue}, {13, black}, {16, red}, {21, green}}},
+    const std::array<std::initializer_list<QRgb>, 3> bandColors{{
+        {yellow, violet, red, brown},
+        {red, red, yellow, violet},
+        {green, blue, black, red, green},
     }};
 
-    constexpr int bodyLeft = 5;
-    constexpr int bodyRight = 26;
-    constexpr int bodyHeight = 9;
-    for (const Resistor& resistor : resistors) {
-        const int top = resistor.top;
-        const int bottom = top + bodyHeight - 1;
+    for (std::size_t i = 0; i < art.tops.size(); ++i) {
+        const int top = art.tops[i];
+        const int bottom = top + art.bodyHeight - 1;
         for (int y = top; y <= bottom; ++y) {
-            for (int x = bodyLeft; x <= bodyRight; ++x) {
-                const bool edge = y == top || y == bottom || x == bodyLeft || x == bodyRight;
+            for (int x = art.bodyLeft; x <= art.bodyRight; ++x) {
+                const bool edge =
+                    y == top || y == bottom || x == art.bodyLeft || x == art.bodyRight;
                 image.setPixel(x, y, edge ? black : body);
             }
         }
-        for (const Band& band : resistor.bands) {
+        const QRgb* color = bandColors[i].begin();
+        for (const int left : art.bandLefts[i]) {
             for (int y = top + 1; y < bottom; ++y) {
-                image.setPixel(band.left, y, band.color);
-                image.setPixel(band.left + 1, y, band.color);
+                for (int x = left; x < left + art.bandWidth; ++x)
+                    image.setPixel(x, y, *color);
             }
+            ++color;
         }
-        const int leadY = top + bodyHeight / 2;
-        for (int x = 0; x < bodyLeft; ++x)
+        const int leadY = top + art.bodyHeight / 2;
+        for (int x = 0; x < art.bodyLeft; ++x)
             image.setPixel(x, leadY, black);
-        for (int x = bodyRight + 1; x < size; ++x)
+        for (int x = art.bodyRight + 1; x < art.size; ++x)
             image.setPixel(x, leadY, black);
     }
     return image;
+}
+
+} // namespace
+
+QImage IconPicture(int size)
+{
+    if (size <= 0)
+        return {};
+    // The largest drawing that fits a whole number of times, scaled up pixel
+    // for pixel: 48 is the 24 drawing doubled, 64 to 256 the 32 one.
+    for (auto art = IconArts.rbegin(); art != IconArts.rend(); ++art) {
+        if (size % art->size != 0)
+            continue;
+        const QImage image = DrawIcon(*art);
+        return size == art->size ? image : image.scaled(size, size);
+    }
+    return {};
 }

@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing Odpornik
 # need, and only those that are missing. Run as root or through sudo.
+# Packages named as arguments are installed as well (./make.sh bench: valgrind).
 set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev
+    libgtest-dev
     fonts-liberation fonts-dejavu-core
-    xvfb xauth xdotool imagemagick x11-utils dbus dbus-x11
+    xvfb xauth xdotool imagemagick dbus
+    # a window manager and xwininfo for the tests under a desktop's frames
+    openbox x11-utils
+    # screen-reader access through AT-SPI
+    at-spi2-core python3-pyatspi
+    # installing and packaging: the validators, the Debian package tools and
+    # the MinGW resource compiler that checks the Windows resource script
+    desktop-file-utils appstream dpkg-dev file lintian binutils-mingw-w64-x86-64
 )
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -5,11 +5,102 @@
 #include "toolkit/SystemLook.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
+
+namespace {
+
+// One line of text as the canvas writes it. Qt measures and draws a tab as a
+// jump to the next tab stop; the canvas gives no character a meaning of its
+// own, so a tab is written as the font's glyph for it, like any other
+// character. The line is cut at its tabs: the runs between them go through
+// Qt's text drawing, each tab is drawn from the font's character map.
+class TTextLine
+{
+public:
+    TTextLine(const QFont& font, const QString& text) : metrics(font)
+    {
+        int x = 0;
+        qsizetype from = 0;
+        while (from <= text.size()) {
+            qsizetype tab = text.indexOf(QLatin1Char('\t'), from);
+            if (tab < 0)
+                tab = text.size();
+            if (tab > from) {
+                const QString run = text.mid(from, tab - from);
+                pieces.push_back({run, x});
+                x += metrics.horizontalAdvance(run);
+            }
+            if (tab < text.size()) {
+                if (!tabFont.isValid())
+                    TakeTabGlyph(font);
+                pieces.push_back({QString(), x});
+                x += tabAdvance;
+            }
+            from = tab + 1;
+        }
+        width = x;
+    }
+
+    int Width() const { return width; }
+
+    // Draws the line with its cells' top-left corner at (x, y) and returns
+    // the area its ink may cover, which can reach past the cells (an italic
+    // overhang, a negative bearing).
+    QRect Draw(QPainter& painter, int x, int y) const
+    {
+        const int baseline = y + metrics.ascent();
+        QRectF ink;
+        for (const TPiece& piece : pieces) {
+            const QPointF origin(x + piece.x, baseline);
+            if (piece.text.isEmpty()) {
+                painter.drawGlyphRun(origin, tabRun);
+                ink |= tabFont.boundingRect(tabRun.glyphIndexes().constFirst()).translated(origin);
+            } else {
+                painter.drawText(origin, piece.text);
+                ink |= QRectF(metrics.boundingRect(piece.text)).translated(origin);
+            }
+        }
+        if (ink.isEmpty())
+            return QRect();
+        // A pixel of slack on every side for anti-aliased edges.
+        return ink.toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+
+private:
+    struct TPiece
+    {
+        QString text; // empty for a tab
+        int x;
+    };
+
+    void TakeTabGlyph(const QFont& font)
+    {
+        tabFont = QRawFont::fromFont(font);
+        const QList<quint32> glyphs = tabFont.glyphIndexesForString(QStringLiteral("\t"));
+        const QList<QPointF> advances = tabFont.advancesForGlyphIndexes(glyphs);
+        tabRun.setRawFont(tabFont);
+        tabRun.setGlyphIndexes(glyphs);
+        tabRun.setPositions({QPointF(0, 0)});
+        tabAdvance = advances.isEmpty() ? 0 : qRound(advances.constFirst().x());
+    }
+
+    QFontMetrics metrics;
+    std::vector<TPiece> pieces;
+    QRawFont tabFont;
+    QGlyphRun tabRun;
+    int tabAdvance = 0;
+    int width = 0;
+};
+
+} // namespace
 
 TCanvas::TCanvas(QWidget* control) : control(control) {}
 
@@ -20,11 +111,18 @@ bool TCanvas::HasSurface() const
 
 void TCanvas::FitBufferToControl()
 {
-    if (image.size() == control->size())
+    // The buffer holds device pixels: at a scale of 2 it is twice the
+    // control's size each way, so fills land on whole device pixels and text
+    // is drawn at the screen's own resolution instead of being stretched.
+    const qreal ratio = control->devicePixelRatioF();
+    const QSize deviceSize(static_cast<int>(std::ceil(control->width() * ratio)),
+                           static_cast<int>(std::ceil(control->height() * ratio)));
+    if (image.size() == deviceSize && image.devicePixelRatio() == ratio)
         return;
     // Pixels outside the drawn parts stay transparent, so the parent shows
     // through as it would under a windowless control.
-    QImage resized(control->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage resized(deviceSize, QImage::Format_ARGB32_Premultiplied);
+    resized.setDevicePixelRatio(ratio);
     resized.fill(Qt::transparent);
     if (!image.isNull()) {
         QPainter painter(&resized);
@@ -47,13 +145,23 @@ void TCanvas::Show(const QRect& area)
 
 void TCanvas::PresentTo(QPainter& painter, const QRect& area) const
 {
-    if (!image.isNull())
-        painter.drawImage(area, image, area);
+    if (image.isNull())
+        return;
+    const qreal ratio = image.devicePixelRatio();
+    const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio,
+                        area.height() * ratio);
+    painter.drawImage(QRectF(area), image, source);
 }
 
 TColor TCanvas::Pixel(int x, int y) const
 {
-    return image.valid(x, y) ? ToTColor(image.pixel(x, y)) : clBlack;
+    // The device pixel under the middle of the control's pixel.
+    const qreal ratio = image.devicePixelRatio();
+    const int deviceX = static_cast<int>(std::floor((x + 0.5) * ratio));
+    const int deviceY = static_cast<int>(std::floor((y + 0.5) * ratio));
+    if (x < 0 || y < 0 || !image.valid(deviceX, deviceY))
+        return clBlack;
+    return ToTColor(image.pixel(deviceX, deviceY));
 }
 
 void TCanvas::FillRect(const TRect& r)
@@ -80,7 +188,7 @@ void TCanvas::FrameRect(const TRect& r)
 
 int TCanvas::TextWidth(const QString& s) const
 {
-    return QFontMetrics(font.ToQFont()).horizontalAdvance(s);
+    return TTextLine(font.ToQFont(), s).Width();
 }
 
 int TCanvas::TextHeight(const QString&) const
@@ -95,17 +203,18 @@ void TCanvas::TextOut(int x, int y, const QString& s)
         return;
     FitBufferToControl();
     const QFont qfont = font.ToQFont();
-    const QFontMetrics metrics(qfont);
-    const QRect cells(x, y, metrics.horizontalAdvance(s), metrics.height());
+    const TTextLine line(qfont, s);
+    const QRect cells(x, y, line.Width(), QFontMetrics(qfont).height());
+    QRect ink;
     {
         QPainter painter(&image);
         painter.fillRect(cells, ToQColor(brushColor));
         painter.setFont(qfont);
         painter.setPen(ToQColor(font.Color()));
         // drawText at a point writes one line and gives '&' no meaning.
-        painter.drawText(QPoint(x, y + metrics.ascent()), s);
+        ink = line.Draw(painter, x, y);
     }
-    Show(cells);
+    Show(cells | ink);
 }
 
 void TCanvas::Polyline(std::initializer_list<QPoint> points)
@@ -115,21 +224,25 @@ void TCanvas::Polyline(std::initializer_list<QPoint> points)
     FitBufferToControl();
     QRect touched;
     const QPoint* previous = nullptr;
+    QPainter painter(&image);
     for (const QPoint& point : points) {
         if (previous) {
-            PaintLine(*previous, point);
+            PaintLine(painter, *previous, point);
             touched |= QRect(*previous, QSize(1, 1)) | QRect(point, QSize(1, 1));
         }
         previous = &point;
     }
+    painter.end();
     Show(touched);
 }
 
 // Bresenham's line from one point towards another, leaving out the second
 // point so that consecutive lines meet without painting a corner twice.
-void TCanvas::PaintLine(QPoint from, QPoint to)
+// Each point is a pixel of the control, filled like FillRect fills one, so a
+// line is exactly as wide as a frame drawn beside it at any scale.
+void TCanvas::PaintLine(QPainter& painter, QPoint from, QPoint to)
 {
-    const QRgb rgb = ToQColor(penColor).rgb();
+    const QColor color = ToQColor(penColor);
     const int dx = std::abs(to.x() - from.x());
     const int dy = -std::abs(to.y() - from.y());
     const int stepX = from.x() < to.x() ? 1 : -1;
@@ -137,8 +250,7 @@ void TCanvas::PaintLine(QPoint from, QPoint to)
     int error = dx + dy;
     QPoint at = from;
     while (at != to) {
-        if (image.valid(at))
-            image.setPixel(at, rgb);
+        painter.fillRect(QRect(at, QSize(1, 1)), color);
         const int doubled = 2 * error;
         if (doubled >= dy) {
             error += dy;

@@ -12,6 +12,9 @@
 // colour) and line colour (pen) from one drawing to the next. Coordinates are
 // the control's pixels with (0, 0) at its top-left; everything is clipped to
 // the control. Drawing is aliased so fills and lines land on exact pixels.
+// The buffer is kept in device pixels: at a scale of 2 a pixel of the control
+// is two by two device pixels, each fill covers them whole, and text is drawn
+// sharp at the screen's resolution.
 // While the control has no parent or no size there is nothing to draw on and
 // the operations do nothing.
 #pragma once
@@ -65,7 +68,8 @@ public:
     void BrushCopy(const TRect& dest, const TBitmap& bitmap, const TRect& source,
                    TColor transparent);
 
-    // What the control shows: the buffer, and the colour of one of its pixels.
+    // What the control shows: the buffer (in device pixels, with the device
+    // pixel ratio set), and the colour of one of the control's pixels.
     const QImage& Image() const { return image; }
     TColor Pixel(int x, int y) const;
 
@@ -82,7 +86,7 @@ private:
     bool HasSurface() const;
     void FitBufferToControl();
     void Show(const QRect& area);
-    void PaintLine(QPoint from, QPoint to);
+    void PaintLine(QPainter& painter, QPoint from, QPoint to);
 
     QWidget* control;
     QImage image;

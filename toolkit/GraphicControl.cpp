@@ -2,10 +2,12 @@
 
 #include "toolkit/Hint.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QWindow>
 
 #include <optional>
 
@@ -45,12 +47,69 @@ TShiftState ShiftStateOf(const QMouseEvent* event)
     return shift;
 }
 
+// The part of a window that an expose event brings back. The event's own
+// accessor is deprecated in Qt 6 in favour of paint events, which are just
+// what Qt leaves out here, so the stored region is read as a member.
+struct TExposedArea : QExposeEvent
+{
+    static const QRegion& Of(const QExposeEvent& event) { return event.*(&TExposedArea::m_region); }
+};
+
+// When a window comes back on the screen (uncovered, say) and nothing in it
+// is waiting to be repainted, Qt puts back what its backing store holds
+// without a paint event. Our controls draw their mouse looks outside the
+// paint cycle, so that copy may show a look that a repaint would replace:
+// the controls in the exposed part are scheduled for a repaint first, and
+// the window's own handling of the event then paints them.
+class TExposeRepaint : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    static QWidget* WidgetOf(const QWindow* handle)
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->windowHandle() == handle)
+                return window;
+        return nullptr;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Expose || !watched->isWindowType())
+            return false;
+        QWidget* window = WidgetOf(static_cast<QWindow*>(watched));
+        if (!window)
+            return false;
+        const QRegion& exposed = TExposedArea::Of(*static_cast<QExposeEvent*>(event));
+        for (TGraphicControl* control : window->findChildren<TGraphicControl*>()) {
+            const QRect area(control->mapTo(window, QPoint(0, 0)), control->size());
+            if (control->isVisible() && exposed.intersects(area))
+                control->Invalidate();
+        }
+        return false;
+    }
+};
+
+void RepaintControlsWhenExposed()
+{
+    static QPointer<TExposeRepaint> filter;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (filter || !application)
+        return;
+    filter = new TExposeRepaint(application);
+    application->installEventFilter(filter);
+}
+
 } // namespace
 
 TGraphicControl::TGraphicControl(QObject* owner) : QWidget(nullptr), canvas(this)
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
+    CountDoubleClicksPerWindow();
+    RepaintControlsWhenExposed();
     font.SetOnChange([this] { Invalidate(); });
     if (owner) {
         // The owner is not the parent (a control is owned by its form but may
@@ -149,10 +208,7 @@ void TGraphicControl::Press(QMouseEvent* event, bool secondOfDouble)
     TShiftState shift = ShiftStateOf(event);
     if (secondOfDouble)
         shift.Include(ssDouble);
-    if (*button == mbLeft) {
-        leftPressed = true;
-        leftPressWasDouble = secondOfDouble;
-    }
+    clicks.Press(event, secondOfDouble);
     const QPoint at = event->position().toPoint();
     MouseDown(*button, shift, at.x(), at.y());
 }
@@ -174,16 +230,12 @@ void TGraphicControl::mouseReleaseEvent(QMouseEvent* event)
     if (!button)
         return;
     const QPoint at = event->position().toPoint();
-    if (*button == mbLeft) {
-        const bool clicked = leftPressed && !leftPressWasDouble && rect().contains(at);
-        leftPressed = false;
-        if (clicked) {
-            // Click's handler may close the form and with it this control.
-            const QPointer<TGraphicControl> alive(this);
-            Click();
-            if (!alive)
-                return;
-        }
+    if (clicks.Release(this, event)) {
+        // Click's handler may close the form and with it this control.
+        const QPointer<TGraphicControl> alive(this);
+        Click();
+        if (!alive)
+            return;
     }
     MouseUp(*button, ShiftStateOf(event), at.x(), at.y());
 }
@@ -209,6 +261,12 @@ void TGraphicControl::leaveEvent(QEvent*)
 {
     if (!captured)
         PointerIsInside(false);
+}
+
+void TGraphicControl::hideEvent(QHideEvent* event)
+{
+    clicks.Forget();
+    QWidget::hideEvent(event);
 }
 
 void TGraphicControl::PointerIsInside(bool inside)

@@ -11,6 +11,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/Events.h"
 #include "toolkit/Font.h"
+#include "toolkit/MouseClicks.h"
 
 #include <QWidget>
 
@@ -60,6 +61,12 @@ public:
     // Schedules a repaint, which ends in Paint.
     void Invalidate();
 
+    // For assistive technology: the control's name (empty for none), and for
+    // a control that acts on a click, the press that does what a click does.
+    virtual QString AccessibleCaption() const { return {}; }
+    virtual bool Pressable() const { return false; }
+    virtual void Press() {}
+
     // Raised when the pointer moves over the control, or anywhere while the
     // control holds the mouse.
     void SetOnMouseMove(TMouseMoveEvent handler) { onMouseMove = std::move(handler); }
@@ -87,6 +94,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Press(QMouseEvent* event, bool secondOfDouble);
@@ -105,6 +113,5 @@ private:
     // (Qt's implicit grab), and what the last left press was.
     bool pointerInside = false;
     bool captured = false;
-    bool leftPressed = false;
-    bool leftPressWasDouble = false;
+    TClickTracker clicks;
 };

@@ -1,6 +1,7 @@
 #include "toolkit/HintRouter.h"
 
 #include "toolkit/Hint.h"
+#include "toolkit/MenuBarMode.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,15 +16,13 @@ namespace {
 // The events after which the widget under the pointer may be another one:
 // the pointer crossed a widget's edge or moved, or a click changed what is
 // shown (a tab brought to the front puts other controls under the pointer).
+// Qt's hover events are left out: each comes with one of these.
 bool PointerMayHaveMoved(QEvent::Type type)
 {
     switch (type) {
     case QEvent::Enter:
     case QEvent::Leave:
     case QEvent::MouseMove:
-    case QEvent::HoverEnter:
-    case QEvent::HoverLeave:
-    case QEvent::HoverMove:
     case QEvent::MouseButtonRelease:
         return true;
     default:
@@ -31,15 +30,30 @@ bool PointerMayHaveMoved(QEvent::Type type)
     }
 }
 
+// X11 events that tell of the pointer: core motion, enter and leave, and the
+// generic events that carry the input extension's pointer events. Only the
+// first byte of an X event, its type, is looked at.
+bool IsX11PointerEvent(const QByteArray& eventType, const void* message)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    constexpr unsigned char MotionNotify = 6, EnterNotify = 7, LeaveNotify = 8, GenericEvent = 35;
+    const unsigned char type = *static_cast<const unsigned char*>(message) & 0x7f;
+    return type == MotionNotify || type == EnterNotify || type == LeaveNotify ||
+           type == GenericEvent;
+}
+
 } // namespace
 
 THintRouter::THintRouter(QStatusBar* statusBar) : QObject(statusBar), statusBar(statusBar)
 {
     qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(this);
 }
 
 THintRouter::~THintRouter()
 {
+    qApp->removeNativeEventFilter(this);
     qApp->removeEventFilter(this);
 }
 
@@ -93,14 +107,35 @@ void THintRouter::WatchMenu(QMenu* menu, QMenu* parentMenu)
 
 bool THintRouter::MenuIsOpen() const
 {
-    return menuOpen || QApplication::activePopupWidget() || (menuBar && menuBar->hasFocus());
+    return menuOpen || QApplication::activePopupWidget() ||
+           (menuBar && TMenuBarMode::InKeyboardMode(menuBar));
 }
 
 void THintRouter::PointerMoved()
 {
+    PointerMovedTo(QCursor::pos());
+}
+
+void THintRouter::PointerMovedTo(const QPoint& globalPosition)
+{
     // Over an open menu the highlighted item speaks, not the pointer.
     if (!MenuIsOpen())
-        PointerOver(QApplication::widgetAt(QCursor::pos()));
+        PointerOver(QApplication::widgetAt(globalPosition));
+}
+
+bool THintRouter::SeenBefore(const QEvent* event)
+{
+    // One move or release comes here once for its window and once for every
+    // widget it is offered to on its way up the parents, each time with the
+    // same time stamp and place; the widget under the pointer is the same for
+    // all of them.
+    if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* pointer = static_cast<const QSinglePointEvent*>(event);
+    const TPointerStep step{event->type(), pointer->timestamp(), pointer->globalPosition()};
+    const bool seen = step == lastStep;
+    lastStep = step;
+    return seen;
 }
 
 void THintRouter::PointerOver(const QWidget* widget)
@@ -111,7 +146,15 @@ void THintRouter::PointerOver(const QWidget* widget)
 bool THintRouter::eventFilter(QObject* watched, QEvent* event)
 {
     if (PointerMayHaveMoved(event->type())) {
-        PointerMoved();
+        if (!SeenBefore(event)) {
+            // The event says where the pointer is; asking the window system
+            // would cost a round trip to it for every event.
+            if (event->type() == QEvent::Leave)
+                PointerMoved();
+            else
+                PointerMovedTo(
+                    static_cast<const QSinglePointEvent*>(event)->globalPosition().toPoint());
+        }
     } else if (event->type() == QEvent::FocusIn && menuBar && watched == menuBar) {
         // Alt alone puts the bar in keyboard mode, its first item highlighted.
         // Alt with a key opens that item's menu too, whose item speaks.
@@ -126,6 +169,23 @@ bool THintRouter::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool THintRouter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    // Only while a dialog blocks a window; once per batch of events.
+    if (!pointerCheckQueued && QApplication::activeModalWidget() &&
+        IsX11PointerEvent(eventType, message)) {
+        pointerCheckQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                pointerCheckQueued = false;
+                PointerMoved();
+            },
+            Qt::QueuedConnection);
+    }
+    return false;
 }
 
 void THintRouter::Show(const QString& hint)

@@ -8,18 +8,26 @@
 // Everything follows events: the pointer entering, leaving or moving over a
 // widget, the menus' highlight, show and hide notifications. Nothing polls, so
 // an idle program costs nothing.
+//
+// While a modal dialog is open, Qt hands the pointer's events over the
+// blocked main window to no one; yet its controls still show their hints
+// there. On X11 the window system's own pointer events are watched for that
+// time.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 
 class QAction;
+class QEvent;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
 class QWidget;
 
-class THintRouter : public QObject
+class THintRouter : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 
@@ -35,6 +43,8 @@ public:
     // program's windows). This is what the pointer events come down to.
     void PointerOver(const QWidget* widget);
 
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -42,9 +52,22 @@ private:
     void WatchMenu(QMenu* menu, QMenu* parentMenu);
     bool MenuIsOpen() const;
     void PointerMoved();
+    void PointerMovedTo(const QPoint& globalPosition);
+    bool SeenBefore(const QEvent* event);
     void Show(const QString& hint);
 
     QStatusBar* statusBar;
     QMenuBar* menuBar = nullptr;
     bool menuOpen = false;
+    bool pointerCheckQueued = false;
+
+    // The last pointer event looked at.
+    struct TPointerStep
+    {
+        int type = 0;
+        quint64 timestamp = 0;
+        QPointF globalPosition;
+        bool operator==(const TPointerStep&) const = default;
+    };
+    TPointerStep lastStep;
 };

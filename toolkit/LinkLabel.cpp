@@ -14,6 +14,7 @@ TLinkLabel::TLinkLabel(QWidget* parent, const QString& name) : QLabel(parent)
     setIndent(0);
     setContentsMargins(0, 0, 0, 0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    CountDoubleClicksPerWindow();
 }
 
 void TLinkLabel::SetCaption(const QString& text)
@@ -30,11 +31,28 @@ void TLinkLabel::SetOnClick(std::function<void()> handler)
     onClick = std::move(handler);
 }
 
+void TLinkLabel::mousePressEvent(QMouseEvent* event)
+{
+    clicks.Press(event, false);
+    QLabel::mousePressEvent(event);
+}
+
+// A double-click opens the address once: its first press and release have
+// clicked already, and the second press starts no click.
+void TLinkLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    clicks.Press(event, true);
+}
+
 void TLinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    // A click is a press and a release of the left button on the label.
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        onClick)
+    if (clicks.Release(this, event) && onClick)
         onClick();
     QLabel::mouseReleaseEvent(event);
+}
+
+void TLinkLabel::hideEvent(QHideEvent* event)
+{
+    clicks.Forget();
+    QLabel::hideEvent(event);
 }

@@ -4,6 +4,8 @@
 // underline, no hover change and no keyboard access.
 #pragma once
 
+#include "toolkit/MouseClicks.h"
+
 #include <QLabel>
 
 #include <functional>
@@ -21,8 +23,12 @@ public:
     void SetOnClick(std::function<void()> handler);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    TClickTracker clicks;
     std::function<void()> onClick;
 };

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QTabBar>
 
+#include <algorithm>
+
 TPageControl::TPageControl(QWidget* parent, const QString& name) : QTabWidget(parent)
 {
     setObjectName(name);
@@ -19,11 +21,14 @@ TPageControl::TPageControl(QWidget* parent, const QString& name) : QTabWidget(pa
     connect(this, &QTabWidget::currentChanged, this, &TPageControl::TabChanged);
 }
 
-QWidget* TPageControl::AddPage(const QString& name, const QString& caption)
+QWidget* TPageControl::AddPage(const QString& name, const QString& caption,
+                               std::function<void(QWidget*)> fill)
 {
     auto* page = new QWidget;
     page->setObjectName(name);
     FillBackground(page, clBtnFace);
+    if (fill)
+        pendingFills.emplace_back(page, std::move(fill));
     // The first page added becomes the current one: that is no user's doing.
     changingFromCode = true;
     addTab(page, caption);
@@ -45,8 +50,36 @@ void TPageControl::SetOnChange(std::function<void()> handler)
 
 void TPageControl::TabChanged()
 {
+    // Qt has already shown the page; it is painted only once control returns
+    // to the event loop, by which time its controls are there.
+    Fill(currentWidget());
     if (!changingFromCode && onChange)
         onChange();
+}
+
+void TPageControl::FillAllPages()
+{
+    while (!pendingFills.empty())
+        Fill(pendingFills.front().first);
+}
+
+void TPageControl::Fill(QWidget* page)
+{
+    const auto pending = std::find_if(pendingFills.begin(), pendingFills.end(),
+                                      [page](const auto& entry) { return entry.first == page; });
+    if (pending == pendingFills.end())
+        return;
+    const std::function<void(QWidget*)> fill = std::move(pending->second);
+    pendingFills.erase(pending);
+    fill(page);
+    // Qt shows the children of a widget when the widget is shown; children
+    // made on a page already in view stay hidden until told otherwise.
+    if (page->isVisible()) {
+        for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                control->show();
+        }
+    }
 }
 
 bool TPageControl::eventFilter(QObject* watched, QEvent* event)

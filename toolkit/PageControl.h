@@ -6,12 +6,18 @@
 // code with SetActivePage raises nothing, and neither does a click on the tab
 // already in front. QTabWidget reports every change alike, so the difference
 // is kept here.
+//
+// A page may be filled on demand: its controls are made the first time it
+// comes to the front, so that a window with many pages starts as fast as one
+// with a single page.
 #pragma once
 
 #include <QString>
 #include <QTabWidget>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class TPageControl : public QTabWidget
 {
@@ -20,8 +26,14 @@ class TPageControl : public QTabWidget
 public:
     TPageControl(QWidget* parent, const QString& name);
 
-    // Appends a tab sheet with that object name and tab caption.
-    QWidget* AddPage(const QString& name, const QString& caption);
+    // Appends a tab sheet with that object name and tab caption. A fill, when
+    // given, makes the sheet's controls just before the sheet first comes to
+    // the front (at once for the first sheet, which is in front from the start).
+    QWidget* AddPage(const QString& name, const QString& caption,
+                     std::function<void(QWidget*)> fill = {});
+
+    // Makes the controls of every sheet not yet in front, as if each had been.
+    void FillAllPages();
 
     QWidget* ActivePage() const { return currentWidget(); }
     void SetActivePage(QWidget* page);
@@ -33,7 +45,9 @@ protected:
 
 private:
     void TabChanged();
+    void Fill(QWidget* page);
 
     bool changingFromCode = false;
+    std::vector<std::pair<QWidget*, std::function<void(QWidget*)>>> pendingFills;
     std::function<void()> onChange;
 };

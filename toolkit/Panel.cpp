@@ -2,6 +2,7 @@
 
 #include "toolkit/SystemLook.h"
 
+#include <QChildEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,16 +10,34 @@ TPanel::TPanel(QWidget* parent, const QString& name) : QWidget(parent)
 {
     setObjectName(name);
     setFocusPolicy(Qt::NoFocus);
-    SetColor(color);
+    CountDoubleClicksPerWindow();
 }
 
 void TPanel::SetColor(TColor value)
 {
     color = value;
-    // Children that draw an opaque background (the labels of the reading
-    // panel) take the panel's colour from the palette.
-    SetControlColor(this, QPalette::Window, color);
+    if (hasChildWidgets)
+        PassColorToChildren();
     update();
+}
+
+void TPanel::PassColorToChildren()
+{
+    // Children that draw an opaque background (the labels of the reading
+    // panel) take the panel's colour from the palette. Panels without
+    // children (the 175 selectors, the markers) paint their colour themselves
+    // and keep the palette they inherit: one palette each would cost start-up
+    // time and memory for nothing.
+    SetControlColor(this, QPalette::Window, color);
+}
+
+void TPanel::childEvent(QChildEvent* event)
+{
+    if (event->added() && event->child()->isWidgetType() && !hasChildWidgets) {
+        hasChildWidgets = true;
+        PassColorToChildren();
+    }
+    QWidget::childEvent(event);
 }
 
 void TPanel::SetCaption(const QString& text)
@@ -44,6 +63,12 @@ void TPanel::SetOnClick(std::function<void()> handler)
     onClick = std::move(handler);
 }
 
+void TPanel::Click()
+{
+    if (onClick)
+        onClick();
+}
+
 void TPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -54,14 +79,17 @@ void TPanel::paintEvent(QPaintEvent*)
         // Light from the top left: the top row and the left column in the
         // highlight, each stopping one pixel short of the far corner, which
         // belongs to the shadow of the right column and the bottom row.
-        const int right = width() - 1;
-        const int bottom = height() - 1;
-        painter.setPen(ToQColor(clBtnHighlight));
-        painter.drawLine(0, 0, right - 1, 0);
-        painter.drawLine(0, 0, 0, bottom - 1);
-        painter.setPen(ToQColor(clBtnShadow));
-        painter.drawLine(right, 0, right, bottom);
-        painter.drawLine(0, bottom, right, bottom);
+        // Filled as rectangles rather than drawn as lines: a line is centred
+        // on its pixel row and at a scale of 2 or 1.5 would straddle device
+        // pixels; a one-pixel rectangle covers exactly that row's.
+        const int w = width();
+        const int h = height();
+        const QColor highlight = ToQColor(clBtnHighlight);
+        const QColor shadow = ToQColor(clBtnShadow);
+        painter.fillRect(0, 0, w - 1, 1, highlight);
+        painter.fillRect(0, 0, 1, h - 1, highlight);
+        painter.fillRect(w - 1, 0, 1, h, shadow);
+        painter.fillRect(0, h - 1, w, 1, shadow);
         inside.adjust(1, 1, -1, -1);
     }
 
@@ -74,16 +102,24 @@ void TPanel::paintEvent(QPaintEvent*)
 
 void TPanel::mousePressEvent(QMouseEvent* event)
 {
-    pressed = event->button() == Qt::LeftButton;
+    clicks.Press(event, false);
     QWidget::mousePressEvent(event);
+}
+
+void TPanel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    clicks.Press(event, true);
 }
 
 void TPanel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed = false;
-    if (click && onClick)
-        onClick();
+    if (clicks.Release(this, event))
+        Click();
     QWidget::mouseReleaseEvent(event);
+}
+
+void TPanel::hideEvent(QHideEvent* event)
+{
+    clicks.Forget();
+    QWidget::hideEvent(event);
 }

@@ -3,6 +3,7 @@
 // panel, the band markers, the column headers and the colour selectors.
 #pragma once
 
+#include "toolkit/MouseClicks.h"
 #include "toolkit/SystemColors.h"
 
 #include <QString>
@@ -36,17 +37,27 @@ public:
 
     // Called for a click: the left button pressed and released on the panel.
     void SetOnClick(std::function<void()> handler);
+    bool Clickable() const { return static_cast<bool>(onClick); }
+    // What a click does, for a click that comes from elsewhere than the mouse
+    // (the press action of assistive technology).
+    void Click();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void childEvent(QChildEvent* event) override;
 
 private:
+    void PassColorToChildren();
+
     TColor color = clBtnFace;
     QString caption;
     TColor captionColor = clWindowText;
     TBevelCut bevel = bvNone;
-    bool pressed = false;
+    TClickTracker clicks;
+    bool hasChildWidgets = false;
     std::function<void()> onClick;
 };

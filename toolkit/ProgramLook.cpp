@@ -1,19 +1,21 @@
 #include "toolkit/ProgramLook.h"
 
+#include "toolkit/MenuStyle.h"
+#include "toolkit/ProgramStyle.h"
 #include "toolkit/SystemLook.h"
 
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
-#include <QStyleFactory>
 
 void UseProgramLook()
 {
     // The layouts are fixed to the pixel. The default style differs from one
     // desktop to the next (and some draw frames and margins of their own), so
     // the program always uses Qt's Fusion style, which draws the same
-    // everywhere and leaves labels and panels without frames.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // everywhere and leaves labels and panels without frames. Its menus are
+    // mended to work as the classic ones do.
+    QApplication::setStyle(new TMenuStyle(new TProgramStyle));
 
     QPalette palette = QApplication::style()->standardPalette();
     for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) {

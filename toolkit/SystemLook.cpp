@@ -72,6 +72,12 @@ void FillBackground(QWidget* control, TColor color, QPalette::ColorRole role)
 QFont MakeFont(const QString& family, int pixelHeight, bool bold)
 {
     QFont font(family);
+    // Straight to the free fonts that stand in for the family where it is
+    // missing: asked for a family it lacks, Qt first runs through the whole
+    // fontconfig fallback list for it, once per style, at start-up.
+    const QStringList substitutes = QFont::substitutes(family);
+    if (!substitutes.isEmpty())
+        font.setFamilies(substitutes);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     font.setItalic(false);

@@ -1,6 +1,12 @@
 // Looks at the main window the way its user does: controls by their form
 // names, the reading line as it stands on the screen, clicks on named panels
 // and tabs.
+//
+// The window makes the grid of a tab when the tab first comes to the front.
+// Find looks for a control that is not there yet on the other tabs as well,
+// by having every grid made (TPageControl::FillAllPages), as a user who had
+// looked at every tab would find them. Tests that click or point at a
+// selector on another tab bring its tab to the front as the user would.
 #pragma once
 
 #include "app/TMain.h"
@@ -33,6 +39,10 @@ public:
     template <class T = QWidget> T* Find(const QString& name) const
     {
         T* found = window->findChild<T*>(name);
+        if (!found) {
+            window->findChild<TPageControl*>(QStringLiteral("PageControl1"))->FillAllPages();
+            found = window->findChild<T*>(name);
+        }
         if (!found)
             qWarning("no control named %s", qPrintable(name));
         return found;

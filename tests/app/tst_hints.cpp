@@ -94,6 +94,8 @@ void TestHints::hintFollowsThePointer()
     // another tab once that tab is in front.
     PointAt(QStringLiteral("Panel112"));
     QTRY_COMPARE(probe->StatusText(), QStringLiteral("  2.proužek"));
+    // Hints are written in the status bar's own font, 12 pixels high.
+    QCOMPARE(probe->Find(QStringLiteral("StatusBar1"))->font().pixelSize(), 12);
     PointAt(QStringLiteral("Image1"));
     QTRY_COMPARE(probe->StatusText(), QString());
 

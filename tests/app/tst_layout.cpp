@@ -33,6 +33,7 @@ private slots:
     void resistorPicture();
     void markerOverThePicture();
     void selectorLook();
+    void gridMadeWhenItsTabFirstComesToTheFront();
 
 private:
     QWidget* Client() const { return probe->Window().centralWidget(); }
@@ -316,6 +317,44 @@ void TestLayout::selectorLook()
     QCOMPARE(PixelOf(headerImage, 0, 0), light);
     QCOMPARE(PixelOf(headerImage, 80, 16), shadow);
     QCOMPARE(PixelOf(headerImage, 1, 1), QColor(240, 240, 240));
+}
+
+void TestLayout::gridMadeWhenItsTabFirstComesToTheFront()
+{
+    // Only the grid in front is made at start; the others are made when their
+    // tab first comes to the front, by a click or from the menu, and then
+    // stand as if they had been there all along.
+    TMain& window = probe->Window();
+    QVERIFY(window.findChild<QWidget*>(QStringLiteral("Panel103")));
+    for (const char* behind : {"Panel23", "Panel59", "Panel140"})
+        QVERIFY2(!window.findChild<QWidget*>(QString::fromLatin1(behind)), behind);
+
+    probe->ClickTab(QStringLiteral("4 proužky"));
+    auto* sheet = window.findChild<QWidget*>(QStringLiteral("TabSheet1"));
+    auto* selector = window.findChild<TPanel*>(QStringLiteral("Panel23"));
+    QVERIFY(selector);
+    QCOMPARE(selector->parentWidget(), sheet);
+    QVERIFY(selector->isVisible());
+    QCOMPARE(selector->geometry(), QRect(216, 96, 81, 17));
+    // In creation order, which is the stacking order: the four headers, then
+    // the selectors column by column.
+    const QList<TPanel*> panels = sheet->findChildren<TPanel*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(panels.size(), 4 + 39);
+    QCOMPARE(panels[0]->objectName(), QStringLiteral("Panel41"));
+    QCOMPARE(panels[4]->objectName(), QStringLiteral("Panel2"));
+    QCOMPARE(panels.back()->objectName(), QStringLiteral("Panel40"));
+    // On the screen: the red selector's fill inside its bevel.
+    const QImage image = sheet->grab().toImage();
+    QCOMPARE(PixelOf(image, 216 + 1, 96 + 1), QColor(255, 0, 0));
+    QCOMPARE(PixelOf(image, 216, 96), QColor(255, 255, 255));
+
+    probe->Choose(QStringLiteral("N6prouk1"));
+    auto* sixBands = window.findChild<TPanel*>(QStringLiteral("Panel140"));
+    QVERIFY(sixBands);
+    QVERIFY(sixBands->isVisible());
+    probe->ClickPanel(QStringLiteral("Panel140"));
+    QCOMPARE(probe->Caption(QStringLiteral("Label10")), QStringLiteral("1")); // brown
+    QVERIFY(!window.findChild<QWidget*>(QStringLiteral("Panel59"))); // 5 bands, never in front
 }
 
 QTEST_MAIN(TestLayout)

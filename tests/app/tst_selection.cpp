@@ -1,6 +1,11 @@
 // A click on a colour selector writes its band's texts into the reading line
-// and paints its band's marker; the window shows it at once.
+// and paints its band's marker; the window shows it at once. A press held
+// while the band count changes ends without a click.
 #include "MainWindowProbe.h"
+
+#include "reading/BandColors.h"
+
+#include <QWindow>
 
 class TestSelection : public QObject
 {
@@ -20,6 +25,8 @@ private slots:
     void fourBandMarkers();
     void sixBandMarkers();
     void secondClickInAColumnReplacesTheFirst();
+    void heldPressClicksOnlyTheGridItWasMadeOn_data();
+    void heldPressClicksOnlyTheGridItWasMadeOn();
 
 private:
     std::unique_ptr<TMainWindowProbe> probe;
@@ -146,6 +153,71 @@ void TestSelection::secondClickInAColumnReplacesTheFirst()
     QCOMPARE(probe->MarkerColor(QStringLiteral("druhy")), TColor(0xFF00FF));
     // A click leaves the selector's own look as it was.
     QCOMPARE(probe->Find<TPanel>(QStringLiteral("Panel53"))->Color(), TColor(0x00FFFF));
+}
+
+void TestSelection::heldPressClicksOnlyTheGridItWasMadeOn_data()
+{
+    QTest::addColumn<QString>("whileHeld");
+    QTest::addColumn<QString>("tabAfter");
+    QTest::addColumn<bool>("clicks");
+
+    QTest::newRow("nothing: the release clicks") << ""
+                                                 << "TabSheet3" << true;
+    QTest::newRow("Ctrl+Shift+Tab to 6 bands") << "Ctrl+Shift+Tab"
+                                               << "TabSheet4" << false;
+    QTest::newRow("Right on the tab row to 4 bands") << "Right"
+                                                     << "TabSheet1" << false;
+    QTest::newRow("6 bands from the menu") << "N6prouk1"
+                                           << "TabSheet4" << false;
+    QTest::newRow("to 6 bands and back to 3") << "there and back"
+                                              << "TabSheet3" << false;
+    QTest::newRow("pointer moved onto another selector") << "move"
+                                                         << "TabSheet3" << false;
+}
+
+// The left button held on "Zlatá" in column 3 of the 3-band grid while
+// something happens, then released where it was pressed (unless it moved).
+// The band count may change under the held button; a click must not then
+// land on the new reading, nor on a selector that was not pressed.
+void TestSelection::heldPressClicksOnlyTheGridItWasMadeOn()
+{
+    QFETCH(QString, whileHeld);
+    QFETCH(QString, tabAfter);
+    QFETCH(bool, clicks);
+
+    TMain& window = probe->Window();
+    QWindow* screenWindow = window.windowHandle();
+    const auto centreOf = [&](const char* panel) {
+        QWidget* control = probe->Find(QString::fromLatin1(panel));
+        return control->mapTo(&window, control->rect().center());
+    };
+    QPoint at = centreOf("Panel132");
+    QTabBar* tabs = probe->TabRow();
+
+    QTest::mouseMove(screenWindow, at);
+    QTest::mousePress(screenWindow, Qt::LeftButton, {}, at);
+    if (whileHeld == QStringLiteral("Ctrl+Shift+Tab")) {
+        QTest::keyClick(tabs, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    } else if (whileHeld == QStringLiteral("Right")) {
+        QTest::keyClick(tabs, Qt::Key_Right);
+    } else if (whileHeld == QStringLiteral("N6prouk1")) {
+        probe->Choose(whileHeld);
+    } else if (whileHeld == QStringLiteral("there and back")) {
+        QTest::keyClick(tabs, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(tabs, Qt::Key_Tab, Qt::ControlModifier);
+    } else if (whileHeld == QStringLiteral("move")) {
+        at = centreOf("Panel121"); // "Bílá" in column 2
+        QTest::mouseMove(screenWindow, at);
+    }
+    QTest::mouseRelease(screenWindow, Qt::LeftButton, {}, at);
+
+    QCOMPARE(probe->TabInFront(), tabAfter);
+    for (const char* marker : {"prvni", "druhy", "treti", "ctvrty", "paty", "sesty"}) {
+        const bool gold = clicks && qstrcmp(marker, "treti") == 0;
+        QCOMPARE(probe->MarkerColor(QString::fromLatin1(marker)),
+                 gold ? TColor(52479) : clBandEmpty);
+    }
+    QCOMPARE(probe->Line(), clicks ? QStringLiteral("R= , ohmů") : QStringLiteral("R= "));
 }
 
 QTEST_MAIN(TestSelection)

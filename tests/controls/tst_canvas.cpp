@@ -48,6 +48,8 @@ private slots:
     void polylineLeavesTheEndPointOut_data();
     void polylineLeavesTheEndPointOut();
     void textOutBacksItsCellsWithTheBrush();
+    void textOutShowsInkBeyondItsCells();
+    void textOutWritesATabAsAGlyph();
     void brushCopyScalesAndPaintsTheTransparentColourInTheBrush();
     void drawingIsClippedToTheControl();
     void drawingStaysThroughARepaint();
@@ -153,6 +155,58 @@ void CanvasTest::textOutBacksItsCellsWithTheBrush()
     QVERIFY(!BoundsOfOthers(screen, {clYellow}, cells).isNull()); // some ink
     const PixelSet untouched = PixelsIn(screen, clWhite);
     QCOMPARE(untouched.size(), std::size_t(40 * 30 - cells.width() * cells.height()));
+}
+
+// A glyph may reach past its advance (the hook of a serif "f"); the screen
+// shows that ink at once, as the buffer holds it, not cut off at the cell.
+void CanvasTest::textOutShowsInkBeyondItsCells()
+{
+    canvas->Font()->SetName(QStringLiteral("DejaVu Serif"));
+    canvas->Font()->SetHeight(24);
+    canvas->Font()->SetColor(clBlack);
+    if (QFontMetrics(canvas->Font()->ToQFont()).rightBearing(QLatin1Char('f')) >= 0)
+        QSKIP("no serif font here whose f reaches past its advance");
+    canvas->SetBrushColor(clYellow);
+    const QString text = QStringLiteral("f");
+    const QRect cells(5, 1, canvas->TextWidth(text), canvas->TextHeight(text));
+
+    canvas->TextOut(cells.left(), cells.top(), text);
+
+    const QRect beyond(cells.right() + 1, 0, 40 - cells.right() - 1, 30);
+    const PixelSet shown = PixelsIn(ScreenOf(sheet), clBlack, beyond);
+    QVERIFY(!shown.empty());
+    QCOMPARE(shown, PixelsIn(canvas->Image(), clBlack, beyond));
+}
+
+// A tab is a character like any other: it takes the width of its glyph, and
+// the text goes on right after it, with no jump to a tab stop.
+void CanvasTest::textOutWritesATabAsAGlyph()
+{
+    canvas->Font()->SetName(QStringLiteral("Arial"));
+    canvas->Font()->SetHeight(12);
+    canvas->Font()->SetColor(clBlack);
+    canvas->SetBrushColor(clYellow);
+    const QString text = QStringLiteral("A\tB");
+    const int tab = canvas->TextWidth(QStringLiteral("\t"));
+    const int afterTab = canvas->TextWidth(QStringLiteral("A\t"));
+    QVERIFY(tab <= canvas->TextWidth(QStringLiteral("W")));
+    QCOMPARE(afterTab, canvas->TextWidth(QStringLiteral("A")) + tab);
+    QCOMPARE(canvas->TextWidth(text), afterTab + canvas->TextWidth(QStringLiteral("B")));
+    const int height = canvas->TextHeight(text);
+
+    canvas->TextOut(1, 1, text);
+    const QImage screen = ScreenOf(sheet);
+    QCOMPARE(BoundsOf(PixelsIn(screen, clYellow)), QRect(1, 1, canvas->TextWidth(text), height));
+
+    // The B stands where it would stand written on its own after "A\t".
+    const QRect bArea(1 + afterTab, 1, canvas->TextWidth(QStringLiteral("B")), height);
+    const QRect bInk = BoundsOfOthers(screen, {clYellow}, bArea);
+    QVERIFY(!bInk.isNull());
+    canvas->SetBrushColor(clWhite);
+    canvas->FillRect(Rect(0, 0, 40, 30));
+    canvas->SetBrushColor(clYellow);
+    canvas->TextOut(bArea.left(), 1, QStringLiteral("B"));
+    QCOMPARE(BoundsOfOthers(ScreenOf(sheet), {clYellow, clWhite}, QRect(0, 0, 40, 30)), bInk);
 }
 
 void CanvasTest::brushCopyScalesAndPaintsTheTransparentColourInTheBrush()

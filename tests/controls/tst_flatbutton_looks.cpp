@@ -5,6 +5,7 @@
 #include "FlatButtonFixture.h"
 
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -63,6 +64,7 @@ private slots:
     void glyphIsCopiedNotShared();
     void anyToolkitRepaintDrawsTheNormalLook_data();
     void anyToolkitRepaintDrawsTheNormalLook();
+    void uncoveringElsewhereLeavesTheLook();
     void withoutAParentWritersDrawNothing();
 
 private:
@@ -446,20 +448,45 @@ void FlatButtonLooksTest::glyphIsCopiedNotShared()
 void FlatButtonLooksTest::anyToolkitRepaintDrawsTheNormalLook_data()
 {
     QTest::addColumn<int>("look");
-    QTest::newRow("while the pointer is over it") << int(Hover);
-    QTest::newRow("while it is held down") << int(Pressed);
+    QTest::addColumn<QRect>("uncovered"); // null: the window repaints itself
+
+    const QRect all(0, 0, 200, 100);
+    QTest::newRow("window repaint, pointer over it") << int(Hover) << QRect();
+    QTest::newRow("window repaint, held down") << int(Pressed) << QRect();
+    QTest::newRow("window uncovered, pointer over it") << int(Hover) << all;
+    QTest::newRow("window uncovered, held down") << int(Pressed) << all;
+    QTest::newRow("its corner uncovered, pointer over it") << int(Hover) << QRect(90, 28, 20, 20);
 }
 
 void FlatButtonLooksTest::anyToolkitRepaintDrawsTheNormalLook()
 {
     QFETCH(int, look);
+    QFETCH(QRect, uncovered);
 
     Show(static_cast<Look>(look));
     QVERIFY(LookOnScreen(button) != QStringLiteral("normal"));
 
-    host->update(); // as when the window is uncovered
+    if (uncovered.isNull()) {
+        host->update();
+    } else {
+        // What the window system sends when another window moves off this
+        // one. Qt may answer it from its backing store alone.
+        QExposeEvent expose(uncovered);
+        QCoreApplication::sendEvent(host->windowHandle(), &expose);
+    }
 
     QTRY_COMPARE(LookOnScreen(button), QStringLiteral("normal"));
+}
+
+// An uncovered part of the window away from the button repaints nothing of it.
+void FlatButtonLooksTest::uncoveringElsewhereLeavesTheLook()
+{
+    Show(Hover);
+    QExposeEvent expose(QRegion(150, 60, 40, 30));
+    QCoreApplication::sendEvent(host->windowHandle(), &expose);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(LookOnScreen(button), QStringLiteral("hover"));
 }
 
 void FlatButtonLooksTest::withoutAParentWritersDrawNothing()

@@ -92,6 +92,8 @@ private slots:
     void cleanup();
     void mouseNotificationsArriveInOrder_data();
     void mouseNotificationsArriveInOrder();
+    void aHeldPressClicksOnlyAControlStillInSight_data();
+    void aHeldPressClicksOnlyAControlStillInSight();
     void aToolkitRepaintEndsInPaint();
     void pointerQueriesFindTheControlEvenWhenDisabled();
     void ownerDestroysTheControl();
@@ -209,6 +211,47 @@ void GraphicControlTest::mouseNotificationsArriveInOrder()
         Do(static_cast<Step>(step));
 
     QCOMPARE(control->log, expected);
+}
+
+void GraphicControlTest::aHeldPressClicksOnlyAControlStillInSight_data()
+{
+    QTest::addColumn<QString>("whileHeld");
+    QTest::addColumn<bool>("clicks");
+
+    QTest::newRow("nothing: a click") << "" << true;
+    // As a tab sheet does when the band count changes and changes back.
+    QTest::newRow("its sheet hidden and shown again") << "hide sheet" << false;
+    QTest::newRow("covered by another control") << "cover" << false;
+}
+
+// The left button is held on a control on a sheet while something happens
+// to it, then released where it was pressed.
+void GraphicControlTest::aHeldPressClicksOnlyAControlStillInSight()
+{
+    QFETCH(QString, whileHeld);
+    QFETCH(bool, clicks);
+    auto* sheet = new QWidget(host);
+    sheet->setGeometry(0, 40, 200, 60);
+    auto* held = new Recorder;
+    held->SetBounds(10, 10, 86, 22);
+    held->SetParent(sheet);
+    sheet->show();
+    pointer->MoveTo(held, QPoint(5, 5));
+
+    pointer->Press(Qt::LeftButton);
+    if (whileHeld == QStringLiteral("hide sheet")) {
+        sheet->hide();
+        sheet->show();
+    } else if (whileHeld == QStringLiteral("cover")) {
+        auto* cover = new QWidget(sheet);
+        cover->setGeometry(0, 0, 200, 60);
+        cover->show();
+    }
+    pointer->Release(Qt::LeftButton);
+
+    QVERIFY(held->log.contains(QStringLiteral("down L {L} 5,5")));
+    QVERIFY2(held->log.contains(QStringLiteral("click")) == clicks,
+             qPrintable(held->log.join(", ")));
 }
 
 void GraphicControlTest::aToolkitRepaintEndsInPaint()

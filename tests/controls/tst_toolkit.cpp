@@ -1,8 +1,12 @@
 // The pieces of our window toolkit whose rules the main window relies on:
-// the page control tells of the user's changes only, and access keys are
-// assigned per menu level.
+// the page control tells of the user's changes only, access keys are
+// assigned per menu level, and windows are centred on the desktop.
 #include "toolkit/MenuKeys.h"
 #include "toolkit/PageControl.h"
+#include "toolkit/WindowPlacement.h"
+
+#include <QScreen>
+#include <QWindow>
 
 #include <QTabBar>
 #include <QTest>
@@ -15,6 +19,8 @@ private slots:
     void pageControlTellsOfUserChangesOnly();
     void accessKeys_data();
     void accessKeys();
+    void centredOnTheDesktop_data();
+    void centredOnTheDesktop();
 };
 
 void TestToolkit::pageControlTellsOfUserChangesOnly()
@@ -80,6 +86,36 @@ void TestToolkit::accessKeys()
     QFETCH(QStringList, captions);
     QFETCH(QStringList, marked);
     QCOMPARE(WithAccessKeys(captions), marked);
+}
+
+void TestToolkit::centredOnTheDesktop_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("position"); // on the offscreen desktop of 800 x 800
+
+    QTest::newRow("smaller") << QSize(200, 100) << QPoint(300, 350);
+    QTest::newRow("odd sizes round down") << QSize(201, 101) << QPoint(299, 349);
+    QTest::newRow("wider than the desktop") << QSize(1000, 100) << QPoint(0, 350);
+    QTest::newRow("larger than the desktop") << QSize(1000, 900) << QPoint(0, 0);
+}
+
+void TestToolkit::centredOnTheDesktop()
+{
+    QFETCH(QSize, size);
+    QFETCH(QPoint, position);
+    QCOMPARE(QGuiApplication::primaryScreen()->virtualGeometry(), QRect(0, 0, 800, 800));
+
+    // A window with no frame is centred itself, before it is shown and where
+    // it is then shown; a position it had before plays no part.
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.setFixedSize(size);
+    window.move(17, 23);
+    CentreOnDesktop(&window);
+    QCOMPARE(window.geometry().topLeft(), position);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.geometry().topLeft(), position);
+    QCOMPARE(window.windowHandle()->position(), position);
 }
 
 QTEST_MAIN(TestToolkit)

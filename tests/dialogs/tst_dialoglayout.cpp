@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -48,6 +49,24 @@ std::unique_ptr<TDialogForm> ShowDialog(int index)
     return dialog;
 }
 
+// A turn of the mouse wheel over a widget, as the window system delivers it:
+// a turn that the widget does not use goes on to its parents. (sendEvent
+// would make it a synthetic event, which stays with the widget.)
+void TurnWheelDown(QWidget* over, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPoint at = over->rect().center();
+    QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(over, &wheel);
+}
+
+// Where the memo shows the start of its text, in its own pixels.
+QPoint TextStart(QTextEdit* memo)
+{
+    return memo->viewport()->mapTo(memo, memo->cursorRect(QTextCursor(memo->document())).topLeft());
+}
+
 } // namespace
 
 class DialogLayoutTest : public QObject
@@ -67,6 +86,10 @@ private slots:
     void memoOnTheDialogFace();
     void typingChangesNothingButTheCaretMoves_data() { AddDialogRows(); }
     void typingChangesNothingButTheCaretMoves();
+    void memoKeepsItsTextInView_data();
+    void memoKeepsItsTextInView();
+    void wheelOverTheAboutTextScrollsTheBox_data();
+    void wheelOverTheAboutTextScrollsTheBox();
     void opensWithFocusAtTheStart_data() { AddDialogRows(); }
     void opensWithFocusAtTheStart();
     void centredOnTheDesktopEachTimeShown_data() { AddDialogRows(); }
@@ -352,6 +375,85 @@ void DialogLayoutTest::typingChangesNothingButTheCaretMoves()
     QTest::keyClick(memo, Qt::Key_Up, Qt::ShiftModifier);
     QVERIFY(memo->textCursor().hasSelection());
     QCOMPARE(memo->toPlainText(), text);
+}
+
+void DialogLayoutTest::memoKeepsItsTextInView_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<int>("key"); // 0: a wheel turn
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("presses");
+
+    const struct
+    {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int presses;
+    } inputs[] = {
+        {"Space", Qt::Key_Space, Qt::NoModifier, 3},
+        {"Page Down", Qt::Key_PageDown, Qt::NoModifier, 3},
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, 1},
+        {"Down to the last line", Qt::Key_Down, Qt::NoModifier, 40},
+        {"Right along the text", Qt::Key_Right, Qt::NoModifier, 400},
+        {"wheel", Qt::Key(0), Qt::NoModifier, 3},
+    };
+    for (int index = 0; index < int(DialogCases.size()); ++index) {
+        for (const auto& input : inputs) {
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(
+                QString::fromLatin1(DialogCases[index].form), QString::fromLatin1(input.name))))
+                << index << int(input.key) << int(input.modifiers) << input.presses;
+        }
+    }
+}
+
+// No key and no wheel turn moves the memo's own view: its text starts where
+// the layout puts it, whatever the caret does.
+void DialogLayoutTest::memoKeepsItsTextInView()
+{
+    QFETCH(int, dialog);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, presses);
+    const auto form = ShowDialog(dialog);
+    QVERIFY(form);
+    QTextEdit* memo = MemoOf(form.get());
+    QTRY_COMPARE(QApplication::focusWidget(), memo);
+    const QPoint start = TextStart(memo);
+
+    for (int press = 0; press < presses; ++press) {
+        if (key)
+            QTest::keyClick(memo, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        else
+            TurnWheelDown(memo->viewport(), Qt::KeyboardModifiers(modifiers));
+    }
+
+    QCOMPARE(TextStart(memo), start);
+}
+
+void DialogLayoutTest::wheelOverTheAboutTextScrollsTheBox_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("wheel") << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+wheel") << int(Qt::ControlModifier);
+}
+
+// In the About box the text is taller than its box: a wheel turn over the
+// text scrolls the box, and the text moves with it as a whole.
+void DialogLayoutTest::wheelOverTheAboutTextScrollsTheBox()
+{
+    QFETCH(int, modifiers);
+    const auto form = ShowDialog(0);
+    QVERIFY(form);
+    QCOMPARE(form->objectName(), QStringLiteral("About"));
+    QTextEdit* memo = MemoOf(form.get());
+    QScrollBar* boxScroll = BoxOf(form.get())->verticalScrollBar();
+    const QPoint start = TextStart(memo);
+
+    TurnWheelDown(memo->viewport(), Qt::KeyboardModifiers(modifiers));
+
+    QVERIFY(boxScroll->value() > 0);
+    QCOMPARE(TextStart(memo), start);
 }
 
 void DialogLayoutTest::opensWithFocusAtTheStart()

@@ -47,6 +47,9 @@ private slots:
     void reopeningShowsAFreshDialog();
     void escapeLeavesTheDialogOpen();
     void aboutLinksOpenTheirAddressesAndLeaveTheDialogOpen();
+    void aDoubleClickOnALinkOpensItOnce();
+    void aQuickClickOnTheNextDialogIsAClickOfItsOwn_data() { AddDialogRows(); }
+    void aQuickClickOnTheNextDialogIsAClickOfItsOwn();
 
 private:
     // The main window's stand-in: one button that counts its clicks.
@@ -182,6 +185,43 @@ void DialogShowingTest::aboutLinksOpenTheirAddressesAndLeaveTheDialogOpen()
     QCOMPARE(opened,
              (QStringList{QString::fromUtf8(AuthorWebAddress),
                           QStringLiteral("mailto:") + QString::fromUtf8(AuthorMailAddress)}));
+}
+
+void DialogShowingTest::aDoubleClickOnALinkOpensItOnce()
+{
+    QStringList opened;
+    SetShellOpenHandler([&](const QString& address) { opened << address; });
+
+    QVERIFY(ClosedByTheTest(WhileShown(&ShowDialogModal<TAbout>, [&](QWidget* form) {
+        for (const char* name : {"Label1", "Label2"}) {
+            auto* label = form->findChild<TLinkLabel*>(QString::fromLatin1(name));
+            QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
+                               label->mapTo(form, label->rect().center()));
+        }
+        ClickThroughWindow(form->findChild<TFlatButton*>(QStringLiteral("FlatButton1")));
+    })));
+    QCOMPARE(opened,
+             (QStringList{QString::fromUtf8(AuthorWebAddress),
+                          QStringLiteral("mailto:") + QString::fromUtf8(AuthorMailAddress)}));
+}
+
+// The OK button of one showing is clicked, and the next showing of the same
+// dialog comes up with its OK button at the same place, under the pointer.
+// A click there at once, within the double-click time, closes it: the two
+// presses went to two windows and make no double-click.
+void DialogShowingTest::aQuickClickOnTheNextDialogIsAClickOfItsOwn()
+{
+    QFETCH(int, dialog);
+    const auto clickOk = [](QWidget* form) {
+        ClickThroughWindow(form->findChild<TFlatButton*>(QStringLiteral("FlatButton1")));
+    };
+
+    QVERIFY(ClosedByTheTest(WhileShown(DialogCases[dialog].showModal, clickOk)));
+    // Qt Test keeps its clicks apart by the double-click time; this one
+    // follows at once, as a quick user's would.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QVERIFY2(ClosedByTheTest(WhileShown(DialogCases[dialog].showModal, clickOk)),
+             "the click on the fresh dialog's button did not close it");
 }
 
 QTEST_MAIN(DialogShowingTest)

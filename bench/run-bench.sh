@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs every benchmark and prints one table of ratios, each against a
+# reference built in the same tree and measured in the same run:
+#
+#   bench/run-bench.sh [BUILD_DIR] [RUNS]     (./make.sh bench does this)
+#
+# Starts its own X server (Xvfb, kept alive between clients by -noreset so
+# that every start finds the same server) and its own session bus, so the
+# figures do not depend on the caller's desktop. Needs valgrind for the
+# instruction count; without it that row is left out.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build}
+runs=${2:-15}
+
+if [ -z "${ODPORNIK_BENCH_INSIDE:-}" ]; then
+    export ODPORNIK_BENCH_INSIDE=1
+    exec dbus-run-session -- "$0" "$@"
+fi
+
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$displayfile" 2>/dev/null &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR" "$displayfile"' EXIT
+for _ in $(seq 1 100); do
+    [ -s "$displayfile" ] && break
+    sleep 0.1
+done
+[ -s "$displayfile" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$displayfile")"
+
+callgrind=()
+if command -v valgrind >/dev/null; then
+    callgrind=(--callgrind)
+else
+    echo "(valgrind not installed: no instruction count)" >&2
+fi
+
+echo "Odpornik benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores," \
+    "load $(cut -d' ' -f1-3 /proc/loadavg), $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+"$build/bench/odpornik-startup-bench" --header "$build/bench/odpornik-firstframe" \
+    "$build/bench/bare-firstframe" "$runs" "${callgrind[@]}"
+"$build/bench/odpornik-bench" --no-header

@@ -1,0 +1,50 @@
+#include "reading/ReadingText.h"
+
+#include <array>
+
+namespace {
+
+// The fixed label in front of the slots.
+constexpr std::string_view LineStart = "R= ";
+
+// The slots that make up the value, in their order on the line; the unit's
+// text brings its own leading blank.
+constexpr std::array<TReadingSlot, 6> ValueSlots{rsDigitA,  rsCommaAB, rsDigitB,
+                                                 rsCommaBC, rsDigitC,  rsUnit};
+
+// A slot that holds only blanks shows nothing: a digit place with no comma
+// leaves no gap between the digits when the line is read.
+std::string Shown(const std::string& text)
+{
+    return text.find_first_not_of(' ') == std::string::npos ? std::string() : text;
+}
+
+std::string CollapseBlanks(const std::string& text)
+{
+    std::string result;
+    bool blankPending = false;
+    for (const char c : text) {
+        if (c == ' ') {
+            blankPending = !result.empty();
+            continue;
+        }
+        if (blankPending)
+            result += ' ';
+        blankPending = false;
+        result += c;
+    }
+    return result;
+}
+
+} // namespace
+
+std::string ReadingLineText(const TReading& reading)
+{
+    std::string line(LineStart);
+    for (const TReadingSlot slot : ValueSlots)
+        line += Shown(reading.Text(slot));
+    // The tolerance and the temperature coefficient stand apart on the line.
+    for (const TReadingSlot slot : {rsTolerance, rsTempCoefficient})
+        line += ' ' + Shown(reading.Text(slot));
+    return CollapseBlanks(line);
+}

@@ -1,0 +1,15 @@
+// The reading line as one piece of plain text, the way a person would copy it
+// off the screen: "R= 4,7 kiloohmů 5%".
+//
+// On the screen the line is a row of separate slots at fixed places. Here a
+// slot holding only blanks counts for nothing (so "1", " ", "0" reads "10"),
+// the value slots are joined in order, the tolerance and the temperature
+// coefficient follow after a blank each, and every run of blanks becomes one
+// blank, with none at either end.
+#pragma once
+
+#include "reading/TReading.h"
+
+#include <string>
+
+std::string ReadingLineText(const TReading& reading);

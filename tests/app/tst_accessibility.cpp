@@ -1,0 +1,316 @@
+// The main window as a screen reader sees it through Qt's accessibility
+// interface: selectors as push buttons named by colour and band, headers and
+// markers as static text, the reading panel as the whole line, announced once
+// per change; and Ctrl+C / Ctrl+Insert copying that line.
+#include "MainWindowProbe.h"
+
+#include "resources/Author.h"
+#include "toolkit/Accessible.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenuBar>
+
+#include <vector>
+
+namespace {
+
+// The objects of the NameChanged events seen since the last clear.
+std::vector<QObject*> nameChanges;
+
+void RecordEvent(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::NameChanged)
+        nameChanges.push_back(event->object());
+}
+
+QAccessibleInterface* Accessible(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface)
+        qWarning("no accessible interface for %s", qPrintable(object->objectName()));
+    return iface;
+}
+
+QString NameOf(QObject* object)
+{
+    return Accessible(object)->text(QAccessible::Name);
+}
+
+int ChangesOf(const QObject* object)
+{
+    return static_cast<int>(std::count(nameChanges.begin(), nameChanges.end(), object));
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        UseProgramLook();
+        InstallAccessibility();
+        QAccessible::installUpdateHandler(RecordEvent);
+        QAccessible::setActive(true);
+    }
+    void init()
+    {
+        probe = std::make_unique<TMainWindowProbe>();
+        QVERIFY(probe->Ready());
+        nameChanges.clear();
+    }
+    void cleanup() { probe.reset(); }
+
+    void selectors_data();
+    void selectors();
+    void everySelectorIsANamedButton();
+    void headersAndMarkers();
+    void pressActionSelectsAsAClick();
+    void pressOnAHiddenTabDoesNothing();
+    void readingPanelReadsTheWholeLine();
+    void readingChangeIsAnnouncedOnce();
+    void qtControlsKeepTheirNames();
+    void nothingTakesTheFocus();
+    void copyKeys_data();
+    void copyKeys();
+
+private:
+    bool InPageControl(const QWidget* widget) const
+    {
+        const QWidget* pageControl = probe->Find(QStringLiteral("PageControl1"));
+        return widget && (widget == pageControl || pageControl->isAncestorOf(widget));
+    }
+
+    void Press(const QString& panel) const
+    {
+        QAccessibleInterface* iface = Accessible(probe->Find(panel));
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+
+    std::unique_ptr<TMainWindowProbe> probe;
+};
+
+void TestAccessibility::selectors_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("3 bands, first digit") << "Panel106"
+                                          << "Žlutá, 1.proužek";
+    QTest::newRow("4 bands, multiplier") << "Panel23"
+                                         << "Červená, 3.proužek";
+    QTest::newRow("4 bands, silver tolerance") << "Panel40"
+                                               << "Stříbrná, 4.proužek";
+    QTest::newRow("5 bands, black second digit") << "Panel59"
+                                                 << "Černá, 2.proužek";
+    QTest::newRow("6 bands, white coefficient") << "Panel195"
+                                                << "Bílá, 6.proužek";
+}
+
+void TestAccessibility::selectors()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, name);
+
+    QAccessibleInterface* iface = Accessible(probe->Find(panel));
+    QCOMPARE(iface->role(), QAccessible::PushButton);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QVERIFY(iface->actionInterface());
+    QCOMPARE(iface->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::pressAction()});
+    QVERIFY(!iface->state().focusable);
+    // What the user sees stays as it was.
+    QCOMPARE(probe->Find<TPanel>(panel)->Caption(), name.section(QLatin1Char(','), 0, 0));
+}
+
+void TestAccessibility::everySelectorIsANamedButton()
+{
+    for (const TSelector& selector : Selectors) {
+        auto* panel = probe->Find<TPanel>(QString::fromStdString(PanelName(PanelNumber(selector))));
+        QAccessibleInterface* iface = Accessible(panel);
+        QCOMPARE(iface->role(), QAccessible::PushButton);
+        QCOMPARE(iface->text(QAccessible::Name),
+                 panel->Caption() + QStringLiteral(", %1.proužek").arg(selector.band));
+    }
+}
+
+void TestAccessibility::headersAndMarkers()
+{
+    QAccessibleInterface* header = Accessible(probe->Find(QStringLiteral("Panel136")));
+    QCOMPARE(header->role(), QAccessible::StaticText);
+    QCOMPARE(header->text(QAccessible::Name), QStringLiteral("3.proužek"));
+    QVERIFY(header->actionInterface()->actionNames().isEmpty());
+
+    QWidget* prvni = probe->Find(QStringLiteral("prvni"));
+    QWidget* sesty = probe->Find(QStringLiteral("sesty"));
+    QCOMPARE(Accessible(prvni)->role(), QAccessible::StaticText);
+    QCOMPARE(NameOf(prvni), QStringLiteral("1.proužek: prázdný"));
+    QCOMPARE(NameOf(sesty), QStringLiteral("6.proužek: prázdný"));
+
+    probe->ClickPanel(QStringLiteral("Panel106")); // yellow
+    QCOMPARE(NameOf(prvni), QStringLiteral("1.proužek: Žlutá"));
+    probe->ClickPanel(QStringLiteral("Panel110")); // grey, not the empty grey
+    QCOMPARE(NameOf(prvni), QStringLiteral("1.proužek: Šedá"));
+
+    probe->Choose(QStringLiteral("N6prouk1"));
+    QCOMPARE(NameOf(prvni), QStringLiteral("1.proužek: prázdný"));
+    probe->ClickPanel(QStringLiteral("Panel191")); // orange coefficient
+    QCOMPARE(NameOf(sesty), QStringLiteral("6.proužek: Oranžová"));
+}
+
+void TestAccessibility::pressActionSelectsAsAClick()
+{
+    probe->ClickTab(QStringLiteral("4 proužky"));
+    for (const char* panel : {"Panel5", "Panel18", "Panel23", "Panel39"})
+        Press(QString::fromLatin1(panel));
+
+    QCOMPARE(probe->Line(), QStringLiteral("R= 4,7 kiloohmů"));
+    QCOMPARE(probe->Caption(QStringLiteral("Label7")), QStringLiteral("5%"));
+    QCOMPARE(probe->MarkerColor(QStringLiteral("prvni")), clYellow);
+    QCOMPARE(probe->MarkerColor(QStringLiteral("druhy")), clFuchsia);
+    QCOMPARE(probe->MarkerColor(QStringLiteral("treti")), clRed);
+    QCOMPARE(probe->MarkerColor(QStringLiteral("ctvrty")), TColor{0x00CCFF});
+    QTRY_COMPARE(NameOf(probe->Find(QStringLiteral("Panel45"))),
+                 QStringLiteral("R= 4,7 kiloohmů 5%"));
+}
+
+void TestAccessibility::pressOnAHiddenTabDoesNothing()
+{
+    // A mouse cannot click a selector of a tab that is not in front.
+    probe->ClickTab(QStringLiteral("4 proužky"));
+    Press(QStringLiteral("Panel106"));
+    Press(QStringLiteral("Panel140"));
+    QCOMPARE(probe->Line(), QStringLiteral("R= "));
+    QCOMPARE(probe->MarkerColor(QStringLiteral("prvni")), clBandEmpty);
+}
+
+void TestAccessibility::readingPanelReadsTheWholeLine()
+{
+    QAccessibleInterface* panel = Accessible(probe->Find(QStringLiteral("Panel45")));
+    QCOMPARE(panel->role(), QAccessible::StaticText);
+    QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("R= 20%"));
+
+    // The labels and the picture are the line itself; only the markers stand
+    // on their own.
+    QStringList children;
+    for (int i = 0; i < panel->childCount(); ++i) {
+        QAccessibleInterface* child = panel->child(i);
+        QCOMPARE(panel->indexOfChild(child), i);
+        children << child->object()->objectName();
+    }
+    QCOMPARE(children, (QStringList{"prvni", "druhy", "treti", "ctvrty", "paty", "sesty"}));
+    QCOMPARE(panel->indexOfChild(Accessible(probe->Find(QStringLiteral("Label1")))), -1);
+
+    probe->ClickTab(QStringLiteral("6 proužků"));
+    for (const char* selector :
+         {"Panel140", "Panel149", "Panel159", "Panel171", "Panel181", "Panel189"})
+        probe->ClickPanel(QString::fromLatin1(selector));
+    QTRY_COMPARE(panel->text(QAccessible::Name), QStringLiteral("R= 10,0 kiloohmů 1% 100 ppm/°C"));
+}
+
+void TestAccessibility::readingChangeIsAnnouncedOnce()
+{
+    // Qt hands out accessibility events only where the platform has a bridge
+    // to assistive technology; the run in an X server (with the bridge
+    // switched on) checks this case. The bridge comes up once it has found
+    // the accessibility bus.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("no accessibility bridge on this platform");
+    QTRY_VERIFY(QAccessible::isActive());
+    QWidget* panel = probe->Find(QStringLiteral("Panel45"));
+    probe->ClickTab(QStringLiteral("4 proužky"));
+    QTRY_COMPARE(NameOf(panel), QStringLiteral("R="));
+    nameChanges.clear();
+
+    // The multiplier writes three slots: one announcement, with the end result.
+    Press(QStringLiteral("Panel23"));
+    QTRY_COMPARE(ChangesOf(panel), 1);
+    QCOMPARE(NameOf(panel), QStringLiteral("R= , kiloohmů"));
+
+    // The same selection again leaves the line as it was: nothing to announce.
+    Press(QStringLiteral("Panel23"));
+    QCoreApplication::processEvents();
+    QCOMPARE(ChangesOf(panel), 1);
+
+    // A reset from the menu is one change as well.
+    probe->Choose(QStringLiteral("N5prouk1"));
+    QTRY_COMPARE(ChangesOf(panel), 2);
+    QCOMPARE(NameOf(panel), QStringLiteral("R="));
+}
+
+void TestAccessibility::qtControlsKeepTheirNames()
+{
+    QCOMPARE(NameOf(probe->Find(QStringLiteral("Label8"))), QString::fromUtf8(AuthorWebAddress));
+    QCOMPARE(NameOf(probe->Find(QStringLiteral("Label9"))), QString::fromUtf8(AuthorMailAddress));
+
+    QAccessibleInterface* tabs = Accessible(probe->TabRow());
+    QStringList tabNames;
+    for (int i = 0; i < tabs->childCount(); ++i) {
+        if (tabs->child(i)->role() == QAccessible::PageTab)
+            tabNames << tabs->child(i)->text(QAccessible::Name);
+    }
+    QCOMPARE(tabNames, (QStringList{"3 proužky", "4 proužky", "5 proužků", "6 proužků"}));
+
+    QAccessibleInterface* menuBar = Accessible(probe->Find<QMenuBar>(QStringLiteral("MainMenu1")));
+    QStringList menuNames;
+    for (int i = 0; i < menuBar->childCount(); ++i)
+        menuNames << menuBar->child(i)->text(QAccessible::Name);
+    QCOMPARE(menuNames, (QStringList{"Možnosti", "Pomoc", "Konec"}));
+
+    QCOMPARE(Accessible(probe->Find(QStringLiteral("StatusBar1")))->role(), QAccessible::StatusBar);
+}
+
+void TestAccessibility::nothingTakesTheFocus()
+{
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(InPageControl(focus));
+    for (const TPanel* panel : probe->Window().findChildren<TPanel*>()) {
+        QAccessibleInterface* iface = Accessible(const_cast<TPanel*>(panel));
+        QVERIFY2(!iface->state().focusable, qPrintable(panel->objectName()));
+    }
+    Press(QStringLiteral("Panel106"));
+    QCOMPARE(QApplication::focusWidget(), focus);
+}
+
+void TestAccessibility::copyKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("copies");
+
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << true;
+    QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << true;
+    QTest::newRow("Ctrl+X is not a copy key") << int(Qt::Key_X) << false;
+}
+
+void TestAccessibility::copyKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, copies);
+
+    probe->ClickTab(QStringLiteral("4 proužky"));
+    for (const char* panel : {"Panel5", "Panel18", "Panel23", "Panel39"})
+        probe->ClickPanel(QString::fromLatin1(panel));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(InPageControl(focus));
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), Qt::ControlModifier);
+
+    const QString expected =
+        copies ? QStringLiteral("R= 4,7 kiloohmů 5%") : QStringLiteral("before");
+    QCOMPARE(clipboard->text(), expected);
+    if (copies)
+        QTRY_COMPARE(NameOf(probe->Find(QStringLiteral("Panel45"))), expected);
+    // The keys change nothing else: the same tab in front, the focus where it was.
+    QCOMPARE(probe->TabInFront(), QStringLiteral("TabSheet1"));
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QCOMPARE(probe->Line(), QStringLiteral("R= 4,7 kiloohmů"));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

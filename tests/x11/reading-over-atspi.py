@@ -1,0 +1,97 @@
+#!/usr/bin/python3
+"""Looks at the running program the way a screen reader does, through AT-SPI:
+the selectors are push buttons named by colour and band, pressing them
+selects, and the reading panel reads the whole line.
+
+    reading-over-atspi.py PROGRAM
+
+Run it under with-accessibility-bus.sh, which provides the X server and the
+accessibility bus.
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, probe, seconds=20):
+    """Asks probe() again every tenth of a second until it gives something."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.1)
+    fail(what)
+
+
+def fresh(accessible):
+    # Nothing runs an event loop here, so the client's cache is never told of
+    # changes: read afresh.
+    accessible.clearCache()
+    return accessible
+
+
+def find_program():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and fresh(app).name == "odpornik":
+            return app
+    return None
+
+
+def all_named(app):
+    found = {}
+    for accessible in pyatspi.findAllDescendants(app, lambda a: True):
+        found.setdefault(accessible.name, accessible)
+    return found
+
+
+def main():
+    program = subprocess.Popen([sys.argv[1]])
+    try:
+        app = wait_for("the program never showed up on the accessibility bus", find_program)
+        reading = wait_for(
+            "no object reads the reading line",
+            lambda: pyatspi.findDescendant(fresh(app), lambda a: a.name.startswith("R=")))
+        if reading.name != "R= 20%":
+            fail("the fresh reading reads %r" % reading.name)
+
+        named = all_named(app)
+        buttons = [a for a in pyatspi.findAllDescendants(
+            app, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and "proužek" in a.name)]
+        # The three-band grid is in front; the others are made when their tab
+        # first comes to the front.
+        if len(buttons) != 31:
+            fail("%d selectors are named push buttons, expected 31" % len(buttons))
+
+        # Yellow, violet, red on the three-band tab, pressed as a screen
+        # reader user would.
+        for name in ("Žlutá, 1.proužek", "Fialová, 2.proužek", "Červená, 3.proužek"):
+            button = named.get(name)
+            if button is None or button.getRole() != pyatspi.ROLE_PUSH_BUTTON:
+                fail("no push button named %r" % name)
+            action = button.queryAction()
+            names = [action.getName(i) for i in range(action.nActions)]
+            if "Press" not in names:
+                fail("%r offers %r, no Press" % (name, names))
+            action.doAction(names.index("Press"))
+
+        expected = "R= 4,7 kiloohmů 20%"
+        wait_for("the reading line never read %r (last %r)" % (expected, reading.name),
+                 lambda: fresh(reading).name == expected)
+        marker = wait_for("no marker tells of yellow on band 1",
+                          lambda: pyatspi.findDescendant(
+                              fresh(app), lambda a: a.name == "1.proužek: Žlutá"))
+        print("PASS: %s; %s; 31 named selectors" % (reading.name, marker.name))
+    finally:
+        program.terminate()
+        program.wait(timeout=10)
+
+
+main()

@@ -1,0 +1,203 @@
+#!/usr/bin/env bash
+# The real program under a real window manager (openbox) in a real X server:
+# its windows centred with their frames and not jumping once shown, the menu
+# bar's keyboard mode drawn, what the window manager makes of a dialog, the
+# keys back on the tab row after a dialog, and the main window's hints while
+# a dialog blocks it.
+#
+#   window-manager-in-xvfb.sh PROGRAM SHOTDIR
+#
+# Runs itself under xvfb-run and dbus-run-session when it is not yet inside
+# them, so that nothing of the caller's desktop is touched.
+set -euo pipefail
+
+program=$1
+shots=$2
+
+if [ -z "${ODPORNIK_IN_XVFB:-}" ]; then
+    export ODPORNIK_IN_XVFB=1
+    exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+fi
+
+unset QT_QPA_PLATFORM
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+# openbox keeps its session and cache under HOME: not the caller's.
+export HOME=$XDG_RUNTIME_DIR
+mkdir -p "$shots"
+pid=
+wm=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null
+    rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+until_true() { # tries, command...: runs the command every 0.05 s until it succeeds
+    local tries=$1
+    shift
+    for _ in $(seq 1 "$tries"); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+openbox --sm-disable >"$XDG_RUNTIME_DIR/openbox.log" 2>&1 &
+wm=$!
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+until_true 200 wm_ready || fail "openbox did not start"
+
+visible_window() { # title -> window id, when mapped
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+has_window() { [ -n "$(visible_window "$1")" ]; }
+position() { # window -> "x y" of its client area on the screen
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'
+}
+# X, Y, WIDTH and HEIGHT of a window's client area on the screen. (xdotool's
+# getwindowgeometry counts the frame twice under a reparenting window manager.)
+geometry() { # window
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "X=" $4} /Absolute upper-left Y/ {print "Y=" $4}
+        /Width:/ {print "WIDTH=" $2} /Height:/ {print "HEIGHT=" $2}'
+}
+# Checks that a window's frame stands in the middle of the 1024 x 768 screen,
+# within a pixel, and that there is a frame at all.
+expect_frame_centred() { # what, window
+    local what=$1 window=$2 extents left right top bottom
+    eval "$(geometry "$window")"
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,)
+    read -r left right top bottom <<<"$extents"
+    [ "${top:-0}" -ge 10 ] || fail "$what has no title bar (frame extents '$extents')"
+    local frameX=$((X - left)) frameY=$((Y - top))
+    local frameW=$((WIDTH + left + right)) frameH=$((HEIGHT + top + bottom))
+    local wantX=$(((1024 - frameW) / 2)) wantY=$(((768 - frameH) / 2))
+    echo "$what: frame ${frameW}x$frameH at $frameX,$frameY; centred would be $wantX,$wantY"
+    [ $((frameX - wantX)) -ge -1 ] && [ $((frameX - wantX)) -le 1 ] &&
+        [ $((frameY - wantY)) -ge -1 ] && [ $((frameY - wantY)) -le 1 ] ||
+        fail "$what's frame is not centred"
+}
+# Every position a window takes from its first appearance for a second: one.
+expect_no_jump() { # what, window
+    local positions
+    positions=$(for _ in $(seq 1 40); do
+        position "$2"
+        sleep 0.025
+    done | sort -u)
+    [ "$(wc -l <<<"$positions")" -eq 1 ] || fail "$1 moved after it appeared: $(tr '\n' ';' <<<"$positions")"
+}
+
+"$program" &
+pid=$!
+until_true 400 has_window '  Odpornik' || fail "no window titled '  Odpornik' appeared"
+main=$(visible_window '  Odpornik')
+expect_no_jump "the main window" "$main"
+expect_frame_centred "the main window" "$main"
+
+eval "$(geometry "$main")"
+menubar=$((HEIGHT - 516))
+left=$X
+top=$((Y + menubar))
+shot=$XDG_RUNTIME_DIR/screen.bmp # quicker to write than PNG
+snap() { import -window root "$shot"; }
+# The darkest grey in a region of the screen, 0 (black) to 100 (white).
+darkest() { # x, y, width, height
+    convert "$shot" -crop "$3x$4+$1+$2" +repage -colorspace gray -format '%[fx:int(100*minima)]' info:
+}
+status_text_shown() { # client coordinates of the status bar's text area
+    snap
+    [ "$(darkest $((left + 4)) $((top + 500)) 300 13)" -lt 40 ]
+}
+status_text_gone() {
+    snap
+    [ "$(darkest $((left + 4)) $((top + 500)) 300 13)" -gt 80 ]
+}
+# Pixels of the highlight colour in the first item's place on the menu bar.
+highlighted_on_bar() {
+    snap
+    convert "$shot" -crop "50x$((menubar - 4))+$((left + 2))+$((Y + 2))" +repage \
+        -fill black +opaque '#308CC6' -fill white -opaque '#308CC6' -format '%[fx:int(100*mean)]' info:
+}
+grid_sum() { # a digest of the selector grid as it looks
+    snap
+    convert "$shot" -crop "420x320+$((left + 12))+$((top + 140))" +repage -format '%#' info:
+}
+alive() { kill -0 "$pid" 2>/dev/null; }
+
+# The pointer out of the window: nothing to show.
+xdotool mousemove --sync 5 5
+until_true 100 status_text_gone || fail "the status bar is not empty with the pointer outside"
+
+# Alt alone: "Možnosti" is highlighted on the bar; Escape takes that away.
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers alt
+bar_lit() { [ "$(highlighted_on_bar)" -gt 40 ]; }
+bar_dark() { [ "$(highlighted_on_bar)" -eq 0 ]; }
+until_true 100 bar_lit || fail "Alt alone left no highlighted item on the menu bar"
+convert "$shot" "$shots/menu-bar-keyboard-mode.png"
+xdotool key --clearmodifiers Escape
+until_true 100 bar_dark || fail "Escape left the menu bar highlighted"
+
+# Alt, Left ("Konec"), a click on a selector, then Return: the click ended
+# the keyboard mode, so Return ends nothing.
+xdotool key --clearmodifiers alt Left
+xdotool mousemove --sync $((left + 86)) $((top + 288)) click 1
+xdotool key --clearmodifiers Return
+sleep 0.5
+alive || fail "Return after a click carried out 'Konec' from a stale menu mode"
+
+# A dialog: transient for the main window, centred with its frame.
+xdotool key --clearmodifiers alt+p o
+until_true 200 has_window '  O programu' || fail "Alt+P, O showed no dialog"
+dialog=$(visible_window '  O programu')
+expect_no_jump "the dialog" "$dialog"
+expect_frame_centred "the dialog" "$dialog"
+xprop -id "$dialog" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" ||
+    fail "the dialog is not transient for the main window: $(xprop -id "$dialog" WM_TRANSIENT_FOR)"
+echo "dialog offers: $(xprop -id "$dialog" _NET_WM_ALLOWED_ACTIONS | sed 's/.* = //')"
+
+# The main window's hints while the dialog blocks it: the dialog itself
+# empties the status bar, a selector of the first column says "  1.proužek",
+# the picture says nothing.
+eval "$(geometry "$dialog")"
+xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + 20))
+until_true 100 status_text_gone || fail "the status bar kept a hint with the pointer over the dialog"
+xdotool mousemove --sync $((left + 86)) $((top + 288))
+until_true 100 status_text_shown || fail "no hint over a selector of the blocked main window"
+convert "$shot" "$shots/hint-under-a-dialog.png"
+xdotool mousemove --sync $((left + 30)) $((top + 60))
+until_true 100 status_text_gone || fail "the hint stayed with the pointer over the picture"
+
+# Minimised anyway, the dialog comes back when the main window is activated.
+xdotool windowminimize "$dialog"
+iconic() { xprop -id "$dialog" WM_STATE | grep -q Iconic; }
+until_true 100 iconic || echo "the window manager did not minimise the dialog"
+xdotool windowactivate "$main" 2>/dev/null || true
+normal() { xprop -id "$dialog" WM_STATE | grep -q Normal && has_window '  O programu'; }
+until_true 100 normal || fail "the minimised dialog did not come back with the main window"
+
+# Alt+F4 closes the dialog; Right and Ctrl+Tab then act on the tab row.
+xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
+xdotool key --clearmodifiers alt+F4
+gone() { ! has_window '  O programu'; }
+until_true 100 gone || fail "Alt+F4 did not close the dialog"
+before=$(grid_sum)
+xdotool key --clearmodifiers Right
+changed() { [ "$(grid_sum)" != "$before" ]; }
+until_true 100 changed || fail "Right after closing a dialog did not bring another tab to the front"
+before=$(grid_sum)
+xdotool key --clearmodifiers ctrl+Tab
+until_true 100 changed || fail "Ctrl+Tab after closing a dialog did not bring another tab to the front"
+
+# Alt+K ends the program with exit code 0.
+xdotool key --clearmodifiers alt+k
+until_true 100 eval '! alive' || fail "Alt+K did not end the program"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+echo "PASS: frames centred, keyboard mode, dialog, hints under a dialog, Alt+F4, Alt+K"

@@ -1,0 +1,46 @@
+// The menu bar's keyboard mode, kept to what users of classic menus expect.
+//
+// Alt, or Escape out of an open menu, leaves the bar with the keyboard focus
+// and an item highlighted: that is its keyboard mode. Outside it the bar
+// holds no focus, so the keys act on the window's own control (its "home",
+// here the tab row) at once: after a menu closed however it closed, after a
+// dialog closed, after the window was activated again. Qt's bar gives the
+// focus back to whatever had it when its keyboard mode began, and if the
+// mode began anew while the bar itself had the focus (Alt+M after Escape
+// out of a menu), that is the bar: it would keep the focus invisibly and
+// carry out an item on a Return much later.
+//
+// A click anywhere else in the window ends the keyboard mode; the click
+// still does what it does.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QMenuBar;
+class QWidget;
+
+class TMenuBarMode : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Both live in the same window, and outlive this object.
+    TMenuBarMode(QMenuBar* bar, QWidget* home);
+    ~TMenuBarMode() override;
+
+    // The bar is worked from the keyboard: it has the focus and an item is
+    // highlighted.
+    static bool InKeyboardMode(const QMenuBar* bar);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ReturnFocusLater();
+    void ReturnFocus();
+
+    QPointer<QMenuBar> bar;
+    QPointer<QWidget> home;
+    bool returnQueued = false;
+};

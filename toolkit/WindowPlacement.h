@@ -1,0 +1,24 @@
+// Where the program's top-level windows stand on the desktop.
+//
+// A window is centred on the desktop with its frame: left = (desktop width -
+// outer width) / 2 and top = (desktop height - outer height) / 2, neither
+// below 0, where the desktop is the whole virtual screen. The window manager
+// draws the frame only once it maps the window, which is too late to place it
+// without a visible jump, so the frame's size is asked of the window manager
+// beforehand. With no window manager there is no frame and the window itself
+// is centred.
+//
+// A modal dialog stands over the window it was opened from: the window
+// manager keeps it above that window and treats it as its dialog. That is no
+// ownership: the dialog still has no parent widget.
+#pragma once
+
+class QWidget;
+
+// Call before the window is mapped: before show(), or from its showEvent().
+void CentreOnDesktop(QWidget* window);
+
+// Call before the dialog is shown. A window manager that lets the user
+// minimise the dialog then restores it with that window, instead of leaving
+// the window blocked by a dialog out of sight.
+void StandOver(QWidget* dialog, QWidget* window);
