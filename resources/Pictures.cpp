@@ -3,7 +3,6 @@
 #include "reading/BandColors.h"
 
 #include <QColor>
-#include <QPoint>
 
 #include <array>
 #include <cmath>
@@ -68,20 +67,33 @@ enum class TShape {
     Lead
 };
 
-TShape ShapeInQuarter(double x, double y)
+// The shapes along one row of the top-left quarter: the edges that depend on
+// the height are worked out once for the row, not once for each pixel.
+class TQuarterRow
 {
-    if (y >= CapTop && x >= EdgeAt(CapLeft, y) && (y >= MiddleTop || x < EdgeAt(CapRight, y)))
-        return TShape::Body;
-    if (y >= LeadTop && x < BodyLeft)
-        return TShape::Lead;
-    return TShape::Background;
-}
+public:
+    explicit TQuarterRow(double y)
+        : body(y >= CapTop), lead(y >= LeadTop), middle(y >= MiddleTop),
+          capLeft(body ? EdgeAt(CapLeft, y) : 0),
+          capRight(body && !middle ? EdgeAt(CapRight, y) : 0)
+    {}
 
-TShape ShapeAt(double x, double y)
-{
-    return ShapeInQuarter(x <= MiddleX ? x : PictureWidth - x,
-                          y <= MiddleY ? y : PictureHeight - y);
-}
+    TShape At(double x) const
+    {
+        if (body && x >= capLeft && (middle || x < capRight))
+            return TShape::Body;
+        if (lead && x < BodyLeft)
+            return TShape::Lead;
+        return TShape::Background;
+    }
+
+private:
+    bool body;
+    bool lead;
+    bool middle;
+    double capLeft;
+    double capRight;
+};
 
 } // namespace
 
@@ -99,29 +111,37 @@ QImage ResistorPicture(qreal devicePixelRatio)
         return shapes[static_cast<std::size_t>((y + 1) * stride + x + 1)];
     };
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
-            shapeAt(x, y) = ShapeAt((x + 0.5) / ratio, (y + 0.5) / ratio);
+        const double pictureY = (y + 0.5) / ratio;
+        const TQuarterRow row(pictureY <= MiddleY ? pictureY : PictureHeight - pictureY);
+        for (int x = 0; x < width; ++x) {
+            const double pictureX = (x + 0.5) / ratio;
+            shapeAt(x, y) = row.At(pictureX <= MiddleX ? pictureX : PictureWidth - pictureX);
+        }
     }
 
     QImage image(width, height, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     for (int y = 0; y < height; ++y) {
+        // Straight into the row: setPixel would check the format at every
+        // pixel, and there are some twenty-five thousand of them.
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const TShape shape = shapeAt(x, y);
+            if (shape == TShape::Background) {
+                line[x] = PictureBackground;
+                continue;
+            }
             // The rim: a pixel with a neighbour outside its shape. A lead runs
             // into the body, so the body's rim is drawn across the lead's end;
             // at the picture's edge the lead is closed.
-            bool rim = false;
-            for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
-                const int nextX = x + step.x();
-                const TShape next = shapeAt(nextX, y + step.y());
-                rim = rim || nextX < 0 || nextX >= width || next == TShape::Background ||
-                      (shape == TShape::Body && next == TShape::Lead);
-            }
-            QRgb color = PictureBackground;
-            if (shape != TShape::Background)
-                color = rim ? Outline : shape == TShape::Body ? BodyFill : Lead;
-            image.setPixel(x, y, color);
+            const auto outside = [shape](TShape next) {
+                return next == TShape::Background ||
+                       (shape == TShape::Body && next == TShape::Lead);
+            };
+            const bool rim = x == 0 || x == width - 1 || outside(shapeAt(x - 1, y)) ||
+                             outside(shapeAt(x + 1, y)) || outside(shapeAt(x, y - 1)) ||
+                             outside(shapeAt(x, y + 1));
+            line[x] = rim ? Outline : shape == TShape::Body ? BodyFill : Lead;
         }
     }
     return image;
