@@ -11,7 +11,7 @@ TMenuBarMode::TMenuBarMode(QMenuBar* bar, QWidget* home) : QObject(bar), bar(bar
     // Wherever the focus goes, see once things have settled whether the bar
     // is left holding it outside its keyboard mode.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now == this->bar)
+        if (now && now == Bar())
             ReturnFocusLater();
     });
     for (QAction* item : bar->actions()) {
@@ -30,8 +30,20 @@ bool TMenuBarMode::InKeyboardMode(const QMenuBar* bar)
     return bar->hasFocus() && bar->activeAction();
 }
 
+QMenuBar* TMenuBarMode::Bar() const
+{
+    return qobject_cast<QMenuBar*>(bar.data());
+}
+
+QWidget* TMenuBarMode::Home() const
+{
+    return qobject_cast<QWidget*>(home.data());
+}
+
 bool TMenuBarMode::eventFilter(QObject* watched, QEvent* event)
 {
+    QMenuBar* bar = Bar();
+    QWidget* home = Home();
     if (!bar || !home)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
@@ -72,6 +84,8 @@ void TMenuBarMode::ReturnFocusLater()
 void TMenuBarMode::ReturnFocus()
 {
     returnQueued = false;
+    QMenuBar* bar = Bar();
+    QWidget* home = Home();
     if (!bar || !home || !bar->window()->isActiveWindow() || QApplication::activePopupWidget())
         return;
     if (InKeyboardMode(bar) || home->hasFocus())

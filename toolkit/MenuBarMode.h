@@ -40,7 +40,15 @@ private:
     void ReturnFocusLater();
     void ReturnFocus();
 
-    QPointer<QMenuBar> bar;
-    QPointer<QWidget> home;
+    // The bar and the home control, or null once either is gone or on its
+    // way out. The filter sees every event of the application, also those
+    // that a window sends while it is being destroyed: by then the objects
+    // are no longer of their own class, so they are kept as plain objects
+    // and asked for their class each time.
+    QMenuBar* Bar() const;
+    QWidget* Home() const;
+
+    QPointer<QObject> bar;
+    QPointer<QObject> home;
     bool returnQueued = false;
 };
