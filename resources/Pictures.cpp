@@ -7,7 +7,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -78,6 +80,8 @@ public:
           capRight(body && !middle ? EdgeAt(CapRight, y) : 0)
     {}
 
+    bool operator==(const TQuarterRow&) const = default;
+
     TShape At(double x) const
     {
         if (body && x >= capLeft && (middle || x < capRight))
@@ -105,17 +109,32 @@ QImage ResistorPicture(qreal devicePixelRatio)
 
     // The shape under the centre of each device pixel, in a frame of
     // background one pixel wide so that the edge pixels have neighbours.
+    // Most rows cross the same shapes as the row above (the middle section,
+    // the leads): such a row is copied, and marked as a repeat.
     const int stride = width + 2;
+    const auto rowBytes = static_cast<std::size_t>(stride) * sizeof(TShape);
     std::vector<TShape> shapes(static_cast<std::size_t>(stride * (height + 2)), TShape::Background);
-    const auto shapeAt = [&](int x, int y) -> TShape& {
-        return shapes[static_cast<std::size_t>((y + 1) * stride + x + 1)];
+    const auto shapeRow = [&](int y) {
+        return shapes.data() + static_cast<std::ptrdiff_t>(y + 1) * stride + 1;
     };
+    // repeats[y + 1]: row y has the same shapes as row y - 1 (the frame rows
+    // included).
+    std::vector<bool> repeats(static_cast<std::size_t>(height + 2), false);
+    const auto repeatsRowAbove = [&](int y) { return repeats[static_cast<std::size_t>(y + 1)]; };
+    std::optional<TQuarterRow> previous;
     for (int y = 0; y < height; ++y) {
         const double pictureY = (y + 0.5) / ratio;
         const TQuarterRow row(pictureY <= MiddleY ? pictureY : PictureHeight - pictureY);
+        TShape* shape = shapeRow(y);
+        if (previous == row) {
+            std::memcpy(shape - 1, shapeRow(y - 1) - 1, rowBytes);
+            repeats[static_cast<std::size_t>(y + 1)] = true;
+            continue;
+        }
+        previous = row;
         for (int x = 0; x < width; ++x) {
             const double pictureX = (x + 0.5) / ratio;
-            shapeAt(x, y) = row.At(pictureX <= MiddleX ? pictureX : PictureWidth - pictureX);
+            shape[x] = row.At(pictureX <= MiddleX ? pictureX : PictureWidth - pictureX);
         }
     }
 
@@ -125,8 +144,19 @@ QImage ResistorPicture(qreal devicePixelRatio)
         // Straight into the row: setPixel would check the format at every
         // pixel, and there are some twenty-five thousand of them.
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        // A pixel's colour depends on its row and the rows above and below;
+        // where those three repeat the three of the row above, so does the
+        // row of pixels.
+        if (y > 0 && repeatsRowAbove(y - 1) && repeatsRowAbove(y) && repeatsRowAbove(y + 1)) {
+            std::memcpy(line, image.constScanLine(y - 1),
+                        static_cast<std::size_t>(width) * sizeof(QRgb));
+            continue;
+        }
+        const TShape* above = shapeRow(y - 1);
+        const TShape* here = shapeRow(y);
+        const TShape* below = shapeRow(y + 1);
         for (int x = 0; x < width; ++x) {
-            const TShape shape = shapeAt(x, y);
+            const TShape shape = here[x];
             if (shape == TShape::Background) {
                 line[x] = PictureBackground;
                 continue;
@@ -138,9 +168,8 @@ QImage ResistorPicture(qreal devicePixelRatio)
                 return next == TShape::Background ||
                        (shape == TShape::Body && next == TShape::Lead);
             };
-            const bool rim = x == 0 || x == width - 1 || outside(shapeAt(x - 1, y)) ||
-                             outside(shapeAt(x + 1, y)) || outside(shapeAt(x, y - 1)) ||
-                             outside(shapeAt(x, y + 1));
+            const bool rim = x == 0 || x == width - 1 || outside(here[x - 1]) ||
+                             outside(here[x + 1]) || outside(above[x]) || outside(below[x]);
             line[x] = rim ? Outline : shape == TShape::Body ? BodyFill : Lead;
         }
     }

@@ -72,12 +72,16 @@ void FillBackground(QWidget* control, TColor color, QPalette::ColorRole role)
 QFont MakeFont(const QString& family, int pixelHeight, bool bold)
 {
     QFont font(family);
-    // Straight to the free fonts that stand in for the family where it is
-    // missing: asked for a family it lacks, Qt first runs through the whole
-    // fontconfig fallback list for it, once per style, at start-up.
+    // Straight to the free font that stands in for the family: asked for a
+    // family it lacks, Qt first runs through the whole fontconfig fallback
+    // list for it, once per style, at start-up. Only the first stand-in is
+    // named (the package depends on it): with a second one in the list, Qt
+    // has fontconfig sort every installed font for each font it loads. A
+    // glyph the stand-in lacked would still be found, from the fallbacks Qt
+    // works out when it first needs them.
     const QStringList substitutes = QFont::substitutes(family);
     if (!substitutes.isEmpty())
-        font.setFamilies(substitutes);
+        font.setFamilies({substitutes.first()});
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     font.setItalic(false);
