@@ -30,18 +30,24 @@ options=(
     --num-callers=40
     --gen-suppressions=all
 )
-# Not the reading core's GoogleTest cases (their names hold a dot), nor the
-# two tests whose command is not a test program: the X server test is a
-# script, and the benchmark is no test of memory.
-selection=(-E '\.|^program_in_x_server$|^bench_runs$')
+# The Qt Test programs of the window, the dialogs and the controls: the
+# tests labelled "gui". Not the tests whose command is a script (valgrind
+# would watch the shell), nor those that run outside tools (the resource
+# compiler, dpkg), nor the benchmarks.
+selection=(-L '^gui$')
 if [ $# -gt 0 ]; then
-    selection=(-R "$1")
+    selection+=(-R "$1")
 fi
 
 # Qt Test gives up on a test function after 5 minutes; valgrind is slower.
 export QTEST_FUNCTION_TIMEOUT=3600000
 
 cd "$build"
+# A selection that matches nothing would pass without checking anything.
+if ! ctest -N "${selection[@]}" | grep -q '^Total Tests: [1-9]'; then
+    echo "no GUI test matches: ${selection[*]}" >&2
+    exit 2
+fi
 # Memory checks run one test at a time; valgrind is slow enough on its own.
 ctest -T memcheck --output-on-failure --timeout 3600 "${selection[@]}" \
     --overwrite MemoryCheckCommand="$(command -v valgrind)" \
