@@ -13,18 +13,12 @@ build=$1
 version=$2
 id=$3
 
-if [ -z "${ODPORNIK_IN_XVFB:-}" ]; then
-    export ODPORNIK_IN_XVFB=1
-    exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
-fi
+# shellcheck source=tests/x11/x-session.sh
+source "$(dirname "$0")/../x11/x-session.sh"
+in_private_x_session "$@"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-    exit 1
-}
 
 # The package is made in a folder of its own, so that this test does not
 # meet another run's files in the build folder.
@@ -73,15 +67,5 @@ export XDG_RUNTIME_DIR
 pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^  Odpornik$' | head -n 1) ||
     fail "the unpacked program showed no window"
-
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers alt+k
-for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "Alt+K did not end the program"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+alt_k_ends_program "$window"
 echo "PASS: $(basename "$deb") built, its contents in place, its program runs"

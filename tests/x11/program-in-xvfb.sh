@@ -11,20 +11,14 @@ set -euo pipefail
 program=$1
 shot=$2
 
-if [ -z "${ODPORNIK_IN_XVFB:-}" ]; then
-    export ODPORNIK_IN_XVFB=1
-    exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
-fi
+# shellcheck source=tests/x11/x-session.sh
+source "$(dirname "$0")/x-session.sh"
+in_private_x_session "$@"
 
 unset QT_QPA_PLATFORM
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-    exit 1
-}
 
 "$program" &
 pid=$!
@@ -86,15 +80,5 @@ done
 expect_pixel "first marker after clicking yellow" 128 68 FFFF00
 expect_pixel "second marker, still empty" 168 68 999999
 
-# Alt+K runs "Konec": the program ends at once with exit code 0.
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers alt+k
-for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "Alt+K did not end the program"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+alt_k_ends_program "$window"
 echo "PASS: window, pixels, a click and Alt+K"

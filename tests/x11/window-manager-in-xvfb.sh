@@ -14,10 +14,9 @@ set -euo pipefail
 program=$1
 shots=$2
 
-if [ -z "${ODPORNIK_IN_XVFB:-}" ]; then
-    export ODPORNIK_IN_XVFB=1
-    exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
-fi
+# shellcheck source=tests/x11/x-session.sh
+source "$(dirname "$0")/x-session.sh"
+in_private_x_session "$@"
 
 unset QT_QPA_PLATFORM
 XDG_RUNTIME_DIR=$(mktemp -d)
@@ -33,10 +32,6 @@ cleanup() {
     rm -rf "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 until_true() { # tries, command...: runs the command every 0.05 s until it succeeds
     local tries=$1
     shift
@@ -193,11 +188,5 @@ before=$(grid_sum)
 xdotool key --clearmodifiers ctrl+Tab
 until_true 100 changed || fail "Ctrl+Tab after closing a dialog did not bring another tab to the front"
 
-# Alt+K ends the program with exit code 0.
-xdotool key --clearmodifiers alt+k
-until_true 100 eval '! alive' || fail "Alt+K did not end the program"
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+alt_k_ends_program "$main"
 echo "PASS: frames centred, keyboard mode, dialog, hints under a dialog, Alt+F4, Alt+K"
