@@ -1,7 +1,7 @@
 // Odpornik: reads a resistor's value from its colour bands.
 #include "app/TMain.h"
-#include "toolkit/Accessible.h"
-#include "toolkit/ProgramLook.h"
+#include "toolkit/accessibility/Accessibility.h"
+#include "toolkit/look/ProgramLook.h"
 
 #include <QApplication>
 

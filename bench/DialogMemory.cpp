@@ -16,7 +16,7 @@
 #define Q_TEST_QPIXMAPCACHE // for QPixmapCache::totalUsed()
 
 #include "app/TMain.h"
-#include "toolkit/ProgramLook.h"
+#include "toolkit/look/ProgramLook.h"
 
 #include <QAction>
 #include <QApplication>

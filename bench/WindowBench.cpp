@@ -14,7 +14,7 @@
 #include "BenchTable.h"
 #include "app/GridLayout.h"
 #include "app/TMain.h"
-#include "toolkit/ProgramLook.h"
+#include "toolkit/look/ProgramLook.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "controls/TFlatButton.h"
 
-#include "toolkit/MousePointer.h"
+#include "toolkit/input/MousePointer.h"
 
 #include <QPointer>
 

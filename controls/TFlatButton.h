@@ -8,10 +8,10 @@
 // asks for draws the normal look. It cannot take the keyboard focus.
 #pragma once
 
-#include "toolkit/Bitmap.h"
-#include "toolkit/Events.h"
-#include "toolkit/GraphicControl.h"
-#include "toolkit/SystemColors.h"
+#include "toolkit/controls/TBitmap.h"
+#include "toolkit/controls/TGraphicControl.h"
+#include "toolkit/input/TShiftState.h"
+#include "toolkit/look/SystemColors.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "dialogs/DialogParts.h"
 
 #include "controls/TFlatButton.h"
-#include "toolkit/SystemLook.h"
+#include "toolkit/look/SystemLook.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

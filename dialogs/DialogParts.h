@@ -2,7 +2,7 @@
 // scroll box, the memo of fixed text inside it, and the flat "OK" button.
 #pragma once
 
-#include "toolkit/SystemColors.h"
+#include "toolkit/look/SystemColors.h"
 
 #include <QRect>
 #include <QString>

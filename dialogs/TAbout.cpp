@@ -3,9 +3,9 @@
 #include "controls/TFlatButton.h"
 #include "dialogs/DialogParts.h"
 #include "resources/Version.h"
-#include "toolkit/AuthorLinks.h"
-#include "toolkit/LinkLabel.h"
-#include "toolkit/SystemColors.h"
+#include "toolkit/controls/AuthorLinks.h"
+#include "toolkit/controls/TLinkLabel.h"
+#include "toolkit/look/SystemColors.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "dialogs/TDialogForm.h"
 
-#include "toolkit/SystemLook.h"
-#include "toolkit/WindowPlacement.h"
+#include "toolkit/look/SystemLook.h"
+#include "toolkit/platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 
 #include "controls/TFlatButton.h"
 #include "dialogs/DialogParts.h"
-#include "toolkit/SystemColors.h"
+#include "toolkit/look/SystemColors.h"
 
 #include <functional>
 

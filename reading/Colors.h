@@ -4,7 +4,7 @@
 // are the system colours: they name a role (window text, button face) and the
 // window toolkit decides what they look like on the platform at hand. The
 // reading core names only the window text; the button-face colours belong to
-// the toolkit (toolkit/SystemColors.h).
+// the toolkit (toolkit/look/SystemColors.h).
 //
 // This header is plain C++ so that the toolkit-free reading core and the GUI
 // layers speak of colours the same way.

@@ -2,10 +2,10 @@
 // interface: selectors as push buttons named by colour and band, headers and
 // markers as static text, the reading panel as the whole line, announced once
 // per change; and Ctrl+C / Ctrl+Insert copying that line.
-#include "MainWindowProbe.h"
+#include "TMainWindowProbe.h"
 
 #include "resources/Author.h"
-#include "toolkit/Accessible.h"
+#include "toolkit/accessibility/Accessibility.h"
 
 #include <QAccessible>
 #include <QClipboard>

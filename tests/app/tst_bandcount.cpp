@@ -1,7 +1,7 @@
 // Changing the band count by a tab or by the menu resets the reading and
 // brings the menu in line with the tab in front; a change made from code
 // runs no second reset, and the tab already in front changes nothing.
-#include "MainWindowProbe.h"
+#include "TMainWindowProbe.h"
 
 class TestBandCount : public QObject
 {

@@ -1,7 +1,7 @@
 // Opening and closing a dialog a thousand times, the way a user does it from
 // the "Pomoc" menu and with the OK button: the program's memory settles, and
 // nothing of any dialog outlives its showing.
-#include "MainWindowProbe.h"
+#include "TMainWindowProbe.h"
 
 #include <QApplication>
 #include <QDialog>

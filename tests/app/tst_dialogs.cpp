@@ -2,7 +2,7 @@
 // would, modal over the main window, destroyed when its OK button closes it,
 // and the main window takes input again afterwards.
 #include "../dialogs/WhileShown.h"
-#include "MainWindowProbe.h"
+#include "TMainWindowProbe.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -11,11 +11,11 @@
 // ODPORNIK_EXERCISER_ACTIONS (default 3000). On a mismatch the test prints the
 // seed, the failing check and the shortest list of actions it could shrink
 // the failure to.
-#include "MainWindowProbe.h"
+#include "TMainWindowProbe.h"
 
 #include "app/GridLayout.h"
-#include "toolkit/LinkLabel.h"
-#include "toolkit/ShellOpen.h"
+#include "toolkit/controls/TLinkLabel.h"
+#include "toolkit/platform/ShellOpen.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,11 +1,11 @@
 // The status bar shows the hint of what the pointer is over, or of the
 // highlighted menu item while a menu is open; the link labels open the
 // author's addresses.
-#include "MainWindowProbe.h"
+#include "TMainWindowProbe.h"
 
 #include "resources/Author.h"
-#include "toolkit/LinkLabel.h"
-#include "toolkit/ShellOpen.h"
+#include "toolkit/controls/TLinkLabel.h"
+#include "toolkit/platform/ShellOpen.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -3,7 +3,7 @@
 // and ends as users expect, and disabled items can be highlighted to show
 // their hints. Keys go in through the window, as the window system's would,
 // and reach whatever has the focus.
-#include "MainWindowProbe.h"
+#include "TMainWindowProbe.h"
 
 #include <QApplication>
 #include <QDialog>

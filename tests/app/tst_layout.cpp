@@ -1,8 +1,8 @@
 // The main window as it stands at start: its frame, where every control is,
 // what the reading display shows, and the pixels of the drawing.
-#include "MainWindowProbe.h"
+#include "TMainWindowProbe.h"
 
-#include "toolkit/Image.h"
+#include "toolkit/controls/TImage.h"
 
 #include <QApplication>
 #include <QMenuBar>

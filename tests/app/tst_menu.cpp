@@ -1,8 +1,8 @@
 // The main menu: captions with their access keys, hints and enabled states,
 // and "Konec" on the bar, which ends the program at once.
-#include "MainWindowProbe.h"
+#include "TMainWindowProbe.h"
 
-#include "toolkit/Hint.h"
+#include "toolkit/hints/Hint.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -6,7 +6,7 @@
 // rounded, to its right edge times the scale, rounded, and likewise down (at
 // 1.5 that is one device pixel, then two); every check below is of all the
 // device pixels of a window pixel against that window pixel's colour.
-#include "MainWindowProbe.h"
+#include "TMainWindowProbe.h"
 
 #include "controls/TFlatButton.h"
 

@@ -1,7 +1,7 @@
 // A click on a colour selector writes its band's texts into the reading line
 // and paints its band's marker; the window shows it at once. A press held
 // while the band count changes ends without a click.
-#include "MainWindowProbe.h"
+#include "TMainWindowProbe.h"
 
 #include "reading/BandColors.h"
 

@@ -4,7 +4,7 @@
 // buttons the events a pointer would, once the form is on the screen; move
 // the real pointer over them and they behave as usual.
 #include "controls/TFlatButton.h"
-#include "toolkit/SystemLook.h"
+#include "toolkit/look/SystemLook.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -4,9 +4,9 @@
 // Qt does its own grab, enter and leave and QCursor::pos() agrees.
 #pragma once
 
-#include "toolkit/PixelColor.h"
-#include "toolkit/SystemColors.h"
-#include "toolkit/SystemLook.h"
+#include "toolkit/look/PixelColor.h"
+#include "toolkit/look/SystemColors.h"
+#include "toolkit/look/SystemLook.h"
 
 #include <QCursor>
 #include <QImage>

@@ -3,8 +3,8 @@
 // happens with no surface to draw on.
 #include "TestSupport.h"
 
-#include "toolkit/Bitmap.h"
-#include "toolkit/GraphicControl.h"
+#include "toolkit/controls/TBitmap.h"
+#include "toolkit/controls/TGraphicControl.h"
 
 #include <QTest>
 

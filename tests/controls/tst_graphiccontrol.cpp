@@ -4,8 +4,8 @@
 // the pointer queries, and who destroys a control.
 #include "TestSupport.h"
 
-#include "toolkit/GraphicControl.h"
-#include "toolkit/MousePointer.h"
+#include "toolkit/controls/TGraphicControl.h"
+#include "toolkit/input/MousePointer.h"
 
 #include <QPointer>
 #include <QTest>

@@ -1,9 +1,9 @@
 // The pieces of our window toolkit whose rules the main window relies on:
 // the page control tells of the user's changes only, access keys are
 // assigned per menu level, and windows are centred on the desktop.
-#include "toolkit/MenuKeys.h"
-#include "toolkit/PageControl.h"
-#include "toolkit/WindowPlacement.h"
+#include "toolkit/controls/TPageControl.h"
+#include "toolkit/input/MenuKeys.h"
+#include "toolkit/platform/WindowPlacement.h"
 
 #include <QScreen>
 #include <QWindow>

@@ -3,7 +3,7 @@
 #include "DialogCases.h"
 
 #include "controls/TFlatButton.h"
-#include "toolkit/Accessible.h"
+#include "toolkit/accessibility/Accessibility.h"
 
 #include <QAccessible>
 #include <QTextEdit>

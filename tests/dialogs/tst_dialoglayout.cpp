@@ -5,8 +5,8 @@
 
 #include "controls/TFlatButton.h"
 #include "resources/Author.h"
-#include "toolkit/LinkLabel.h"
-#include "toolkit/SystemLook.h"
+#include "toolkit/controls/TLinkLabel.h"
+#include "toolkit/look/SystemLook.h"
 
 #include <QApplication>
 #include <QClipboard>

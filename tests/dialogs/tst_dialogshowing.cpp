@@ -6,8 +6,8 @@
 
 #include "controls/TFlatButton.h"
 #include "resources/Author.h"
-#include "toolkit/LinkLabel.h"
-#include "toolkit/ShellOpen.h"
+#include "toolkit/controls/TLinkLabel.h"
+#include "toolkit/platform/ShellOpen.h"
 
 #include <QApplication>
 #include <QPointer>

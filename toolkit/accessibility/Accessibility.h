@@ -1,0 +1,27 @@
+// Our own controls as assistive technology sees them (AT-SPI on Linux, UI
+// Automation on Windows, both through Qt's accessibility interface).
+//
+// Qt describes its own widgets; ours draw themselves and would show up as
+// nameless fillers. The factory installed here describes them:
+//  - a panel with a click handler is a push button; its press action clicks
+//    it just as the mouse does;
+//  - any other panel, and a label, is static text;
+//  - the picture control is a graphic;
+//  - a windowless control says itself what it is called and whether it is a
+//    button (the flat button is one, named by its caption).
+// A control's name is the accessible name the form gave it, else its caption.
+// A panel that was given a name speaks for the labels and the picture on it:
+// those drop out of the tree and only the panels on it remain its children.
+// Nothing here changes what is drawn or which control takes the focus.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Once, before the first window; a second call does nothing.
+void InstallAccessibility();
+
+// Gives the control that accessible name. A new name is announced to
+// assistive technology; the same name again is not.
+void SetAccessibleName(QWidget* control, const QString& name);

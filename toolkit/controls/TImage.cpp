@@ -1,0 +1,48 @@
+#include "toolkit/controls/TImage.h"
+
+#include <QPainter>
+
+#include <utility>
+
+TImage::TImage(QWidget* parent, const QString& name) : QWidget(parent)
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TImage::SetPicture(const QImage& image)
+{
+    maker = nullptr;
+    picture = image;
+    update();
+}
+
+void TImage::SetPictureMaker(TPictureMaker pictureMaker)
+{
+    maker = std::move(pictureMaker);
+    picture = QImage();
+    update();
+}
+
+const QImage& TImage::Picture() const
+{
+    MakePictureForScreen();
+    return picture;
+}
+
+void TImage::MakePictureForScreen() const
+{
+    // Made again only when the window has moved to a screen of another scale.
+    const qreal ratio = devicePixelRatioF();
+    if (maker && (picture.isNull() || picture.devicePixelRatio() != ratio)) {
+        picture = maker(ratio);
+        picture.setDevicePixelRatio(ratio);
+    }
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    MakePictureForScreen();
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture);
+}

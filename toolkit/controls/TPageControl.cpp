@@ -1,0 +1,93 @@
+#include "toolkit/controls/TPageControl.h"
+
+#include "toolkit/look/SystemLook.h"
+
+#include <QEvent>
+#include <QTabBar>
+
+#include <algorithm>
+
+TPageControl::TPageControl(QWidget* parent, const QString& name) : QTabWidget(parent)
+{
+    setObjectName(name);
+    // Each tab as wide as its caption, all in one row, never elided.
+    tabBar()->setExpanding(false);
+    tabBar()->setUsesScrollButtons(false);
+    setElideMode(Qt::ElideNone);
+    // The tab row is what takes the keyboard focus; a click on a tab gives
+    // it the focus too.
+    tabBar()->setFocusPolicy(Qt::StrongFocus);
+    tabBar()->installEventFilter(this);
+    connect(this, &QTabWidget::currentChanged, this, &TPageControl::TabChanged);
+}
+
+QWidget* TPageControl::AddPage(const QString& name, const QString& caption,
+                               std::function<void(QWidget*)> fill)
+{
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    FillBackground(page, clBtnFace);
+    if (fill)
+        pendingFills.emplace_back(page, std::move(fill));
+    // The first page added becomes the current one: that is no user's doing.
+    changingFromCode = true;
+    addTab(page, caption);
+    changingFromCode = false;
+    return page;
+}
+
+void TPageControl::SetActivePage(QWidget* page)
+{
+    changingFromCode = true;
+    setCurrentWidget(page);
+    changingFromCode = false;
+}
+
+void TPageControl::SetOnChange(std::function<void()> handler)
+{
+    onChange = std::move(handler);
+}
+
+void TPageControl::TabChanged()
+{
+    // Qt has already shown the page; it is painted only once control returns
+    // to the event loop, by which time its controls are there.
+    Fill(currentWidget());
+    if (!changingFromCode && onChange)
+        onChange();
+}
+
+void TPageControl::FillAllPages()
+{
+    while (!pendingFills.empty())
+        Fill(pendingFills.front().first);
+}
+
+void TPageControl::Fill(QWidget* page)
+{
+    const auto pending = std::find_if(pendingFills.begin(), pendingFills.end(),
+                                      [page](const auto& entry) { return entry.first == page; });
+    if (pending == pendingFills.end())
+        return;
+    const std::function<void(QWidget*)> fill = std::move(pending->second);
+    pendingFills.erase(pending);
+    fill(page);
+    // Qt shows the children of a widget when the widget is shown; children
+    // made on a page already in view stay hidden until told otherwise.
+    if (page->isVisible()) {
+        for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                control->show();
+        }
+    }
+}
+
+bool TPageControl::eventFilter(QObject* watched, QEvent* event)
+{
+    // QTabBar turns the page on a wheel turn over the tabs. Here the page
+    // changes by a click or by the keys only; a stray turn of the wheel would
+    // throw away the reading made so far.
+    if (watched == tabBar() && event->type() == QEvent::Wheel)
+        return true;
+    return QTabWidget::eventFilter(watched, event);
+}

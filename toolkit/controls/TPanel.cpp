@@ -1,0 +1,125 @@
+#include "toolkit/controls/TPanel.h"
+
+#include "toolkit/look/SystemLook.h"
+
+#include <QChildEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+TPanel::TPanel(QWidget* parent, const QString& name) : QWidget(parent)
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+    CountDoubleClicksPerWindow();
+}
+
+void TPanel::SetColor(TColor value)
+{
+    color = value;
+    if (hasChildWidgets)
+        PassColorToChildren();
+    update();
+}
+
+void TPanel::PassColorToChildren()
+{
+    // Children that draw an opaque background (the labels of the reading
+    // panel) take the panel's colour from the palette. Panels without
+    // children (the 175 selectors, the markers) paint their colour themselves
+    // and keep the palette they inherit: one palette each would cost start-up
+    // time and memory for nothing.
+    SetControlColor(this, QPalette::Window, color);
+}
+
+void TPanel::childEvent(QChildEvent* event)
+{
+    if (event->added() && event->child()->isWidgetType() && !hasChildWidgets) {
+        hasChildWidgets = true;
+        PassColorToChildren();
+    }
+    QWidget::childEvent(event);
+}
+
+void TPanel::SetCaption(const QString& text)
+{
+    caption = text;
+    update();
+}
+
+void TPanel::SetCaptionColor(TColor value)
+{
+    captionColor = value;
+    update();
+}
+
+void TPanel::SetBevel(TBevelCut value)
+{
+    bevel = value;
+    update();
+}
+
+void TPanel::SetOnClick(std::function<void()> handler)
+{
+    onClick = std::move(handler);
+}
+
+void TPanel::Click()
+{
+    if (onClick)
+        onClick();
+}
+
+void TPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(color));
+
+    QRect inside = rect();
+    if (bevel == bvRaised) {
+        // Light from the top left: the top row and the left column in the
+        // highlight, each stopping one pixel short of the far corner, which
+        // belongs to the shadow of the right column and the bottom row.
+        // Filled as rectangles rather than drawn as lines: a line is centred
+        // on its pixel row and at a scale of 2 or 1.5 would straddle device
+        // pixels; a one-pixel rectangle covers exactly that row's.
+        const int w = width();
+        const int h = height();
+        const QColor highlight = ToQColor(clBtnHighlight);
+        const QColor shadow = ToQColor(clBtnShadow);
+        painter.fillRect(0, 0, w - 1, 1, highlight);
+        painter.fillRect(0, 0, 1, h - 1, highlight);
+        painter.fillRect(w - 1, 0, 1, h, shadow);
+        painter.fillRect(0, h - 1, w, 1, shadow);
+        inside.adjust(1, 1, -1, -1);
+    }
+
+    if (!caption.isEmpty()) {
+        painter.setFont(font());
+        painter.setPen(ToQColor(captionColor));
+        painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, caption);
+    }
+}
+
+void TPanel::mousePressEvent(QMouseEvent* event)
+{
+    clicks.Press(event, false);
+    QWidget::mousePressEvent(event);
+}
+
+void TPanel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    clicks.Press(event, true);
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (clicks.Release(this, event))
+        Click();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TPanel::hideEvent(QHideEvent* event)
+{
+    clicks.Forget();
+    QWidget::hideEvent(event);
+}

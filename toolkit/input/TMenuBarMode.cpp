@@ -1,0 +1,94 @@
+#include "toolkit/input/TMenuBarMode.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+TMenuBarMode::TMenuBarMode(QMenuBar* bar, QWidget* home) : QObject(bar), bar(bar), home(home)
+{
+    qApp->installEventFilter(this);
+    // Wherever the focus goes, see once things have settled whether the bar
+    // is left holding it outside its keyboard mode.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now == Bar())
+            ReturnFocusLater();
+    });
+    for (QAction* item : bar->actions()) {
+        if (QMenu* menu = item->menu())
+            connect(menu, &QMenu::aboutToHide, this, &TMenuBarMode::ReturnFocusLater);
+    }
+}
+
+TMenuBarMode::~TMenuBarMode()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool TMenuBarMode::InKeyboardMode(const QMenuBar* bar)
+{
+    return bar->hasFocus() && bar->activeAction();
+}
+
+QMenuBar* TMenuBarMode::Bar() const
+{
+    return qobject_cast<QMenuBar*>(bar.data());
+}
+
+QWidget* TMenuBarMode::Home() const
+{
+    return qobject_cast<QWidget*>(home.data());
+}
+
+bool TMenuBarMode::eventFilter(QObject* watched, QEvent* event)
+{
+    QMenuBar* bar = Bar();
+    QWidget* home = Home();
+    if (!bar || !home)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // A click elsewhere in the window ends the keyboard mode before the
+        // click itself is handled. A click on the bar is the bar's own.
+        if (bar->hasFocus() && !QApplication::activePopupWidget() && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget != bar && widget->window() == bar->window())
+                home->setFocus(Qt::MouseFocusReason);
+        }
+        break;
+    case QEvent::KeyRelease:
+        // Escape and Alt end the keyboard mode inside the bar.
+        if (watched == bar)
+            ReturnFocusLater();
+        break;
+    case QEvent::WindowActivate:
+        if (watched == bar->window())
+            ReturnFocusLater();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TMenuBarMode::ReturnFocusLater()
+{
+    // Queued: the bar decides about its mode after the event at hand.
+    if (returnQueued)
+        return;
+    returnQueued = true;
+    QMetaObject::invokeMethod(this, &TMenuBarMode::ReturnFocus, Qt::QueuedConnection);
+}
+
+void TMenuBarMode::ReturnFocus()
+{
+    returnQueued = false;
+    QMenuBar* bar = Bar();
+    QWidget* home = Home();
+    if (!bar || !home || !bar->window()->isActiveWindow() || QApplication::activePopupWidget())
+        return;
+    if (InKeyboardMode(bar) || home->hasFocus())
+        return;
+    home->setFocus(Qt::OtherFocusReason);
+}

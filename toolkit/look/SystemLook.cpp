@@ -1,0 +1,102 @@
+#include "toolkit/look/SystemLook.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QWidget>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// The classic look of a desktop button face and its shades. Fixed values keep
+// every screen the same wherever the program runs.
+QColor SystemColor(TColor color)
+{
+    switch (color) {
+    case clBtnFace:
+        return QColor(240, 240, 240);
+    case clBtnShadow:
+        return QColor(160, 160, 160);
+    case clBtnHighlight:
+        return QColor(255, 255, 255);
+    case clBtnText:
+    case clWindowText:
+    default:
+        return QColor(0, 0, 0);
+    }
+}
+
+// Fonts the forms name that Linux does not ship, with metric-compatible (or
+// closest) free fonts from Debian.
+void InstallFontSubstitutes()
+{
+#ifndef Q_OS_WIN
+    const std::array<std::pair<const char*, const char*>, 3> substitutes{{
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+    }};
+    for (const auto& [family, substitute] : substitutes) {
+        QFont::insertSubstitutions(QString::fromLatin1(family), {QString::fromLatin1(substitute),
+                                                                 QStringLiteral("DejaVu Sans")});
+    }
+#endif
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallFontSubstitutes)
+
+QColor ToQColor(TColor color)
+{
+    if (IsSystemColor(color))
+        return SystemColor(color);
+    return QColor(RedOf(color), GreenOf(color), BlueOf(color));
+}
+
+void SetControlColor(QWidget* control, QPalette::ColorRole role, TColor color)
+{
+    QPalette palette = control->palette();
+    palette.setColor(role, ToQColor(color));
+    control->setPalette(palette);
+}
+
+void FillBackground(QWidget* control, TColor color, QPalette::ColorRole role)
+{
+    SetControlColor(control, role, color);
+    control->setBackgroundRole(role);
+    control->setAutoFillBackground(true);
+}
+
+QFont MakeFont(const QString& family, int pixelHeight, bool bold)
+{
+    QFont font(family);
+    // Straight to the free font that stands in for the family: asked for a
+    // family it lacks, Qt first runs through the whole fontconfig fallback
+    // list for it, once per style, at start-up. Only the first stand-in is
+    // named (the package depends on it): with a second one in the list, Qt
+    // has fontconfig sort every installed font for each font it loads. A
+    // glyph the stand-in lacked would still be found, from the fallbacks Qt
+    // works out when it first needs them.
+    const QStringList substitutes = QFont::substitutes(family);
+    if (!substitutes.isEmpty())
+        font.setFamilies({substitutes.first()});
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    font.setItalic(false);
+    font.setUnderline(false);
+    // Pixel-exact layouts want glyphs placed on whole pixels.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+QFont FormFont()
+{
+    return MakeFont(QStringLiteral("MS Sans Serif"), 11);
+}
+
+QFont StatusBarFont()
+{
+    return MakeFont(QStringLiteral("MS Sans Serif"), 12);
+}

@@ -1,0 +1,38 @@
+// How the program's colours and font names look on this platform.
+//
+// The forms name their colours and fonts as the program always has (clBtnFace,
+// "MS Sans Serif"). Where the platform lacks them, this is the one place that
+// picks a substitute of like size and look.
+#pragma once
+
+#include "toolkit/look/SystemColors.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+
+// A fixed colour as it stands; a system colour as this platform shows it.
+QColor ToQColor(TColor color);
+
+class QWidget;
+
+// Gives a control one colour of its palette, for instance the text colour
+// (QPalette::WindowText) or the background (QPalette::Window). Each control
+// keeps its own palette, so the change reaches it and its children only.
+void SetControlColor(QWidget* control, QPalette::ColorRole role, TColor color);
+
+// The control fills its background in that colour, under that palette role.
+void FillBackground(QWidget* control, TColor color, QPalette::ColorRole role = QPalette::Window);
+
+// The font of that family, pixelHeight being the character height in pixels
+// (a font height of -11 is 11 pixels). The family is substituted where it is
+// missing: "MS Sans Serif" and "Arial" by Liberation Sans, "Times New Roman"
+// by Liberation Serif.
+QFont MakeFont(const QString& family, int pixelHeight, bool bold = false);
+
+// The base font of every form: "MS Sans Serif", 11 pixels, regular.
+QFont FormFont();
+
+// The status bar's font.
+QFont StatusBarFont();
