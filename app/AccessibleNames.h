@@ -8,8 +8,11 @@
 
 #include <QString>
 
+#include <optional>
+
 // "Žlutá, 1.proužek": the selector's caption and its column's band.
 QString SelectorAccessibleName(const TSelector& selector);
 
-// "1.proužek: Žlutá", or "1.proužek: prázdný" while the marker shows no colour.
-QString MarkerAccessibleName(int band, TColor color);
+// "1.proužek: Žlutá", or "1.proužek: prázdný" for a marker that shows no
+// colour.
+QString MarkerAccessibleName(int band, std::optional<TBandColor> color);

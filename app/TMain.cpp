@@ -2,18 +2,19 @@
 
 #include "app/AccessibleNames.h"
 #include "dialogs/ShowDialog.h"
-#include "dialogs/TAbout.h"
 #include "dialogs/THelpDialog.h"
 #include "resources/Pictures.h"
 #include "toolkit/accessibility/Accessibility.h"
 #include "toolkit/accessibility/TAccessibleNameFollower.h"
 #include "toolkit/controls/AuthorLinks.h"
+#include "toolkit/controls/MainWindowParts.h"
 #include "toolkit/controls/TBevel.h"
 #include "toolkit/controls/TImage.h"
 #include "toolkit/controls/TLabel.h"
 #include "toolkit/controls/TLinkLabel.h"
 #include "toolkit/controls/TPageControl.h"
 #include "toolkit/controls/TPanel.h"
+#include "toolkit/controls/Utf8.h"
 #include "toolkit/hints/Hint.h"
 #include "toolkit/hints/THintRouter.h"
 #include "toolkit/input/CopyKeys.h"
@@ -24,36 +25,25 @@
 
 #include <QAction>
 #include <QIcon>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QStatusBar>
 
-#include <optional>
+#include <vector>
 
 namespace {
 
 constexpr int ClientWidth = 449;
 constexpr int ClientHeight = 516;
 
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QFont ReadingFont()
 {
-    return MakeFont(QStringLiteral("MS Sans Serif"), 13, true);
-}
-
-QFont BoldFormFont()
-{
-    return MakeFont(QStringLiteral("MS Sans Serif"), 11, true);
+    return MakeFont(QString::fromLatin1(FormFontFamily), 13, true);
 }
 
 // The labels of the reading line on Panel45, in creation order: the fixed
-// "R= " and one label per slot of the reading.
+// "R= " (no slot) and one label per slot of the reading.
 struct TReadingLabelRow
 {
     const char* name;
@@ -121,18 +111,11 @@ void TMain::CreateWindowFrame()
 
 void TMain::CreateClientArea()
 {
-    client = new QWidget(this);
-    client->setObjectName(QStringLiteral("ClientArea"));
-    client->setFixedSize(ClientWidth, ClientHeight);
-    client->setAutoFillBackground(true);
-    setCentralWidget(client);
-    // The window is the client area plus the menu bar above it, whatever
-    // height the menu bar takes, and cannot be resized.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    client = MakeFixedClientArea(this, QStringLiteral("ClientArea"), {ClientWidth, ClientHeight});
 
     // In creation order: where two overlap, the later one lies on top.
-    Bevel1 = new TBevel(client, QStringLiteral("Bevel1"));
-    Bevel1->setGeometry(0, 0, 449, 9);
+    auto* bevel = new TBevel(client, QStringLiteral("Bevel1"));
+    bevel->setGeometry(0, 0, ClientWidth, 9);
     CreateLinks();
 
     PageControl1 = new TPageControl(client, QStringLiteral("PageControl1"));
@@ -149,28 +132,27 @@ void TMain::CreateClientArea()
 
 void TMain::CreateLinks()
 {
-    Label8 = MakeAuthorLink(client, QStringLiteral("Label8"), alWebPage, 248, 480);
-    SetHint(Label8, AuthorLinkHint(alWebPage));
-    Label8->SetOnClick([this] { Label8Click(); });
+    TLinkLabel* web = MakeAuthorLink(client, QStringLiteral("Label8"), alWebPage, 248, 480);
+    SetHint(web, AuthorLinkHint(alWebPage));
+    web->SetOnClick([this] { Label8Click(); });
 
-    Label9 = MakeAuthorLink(client, QStringLiteral("Label9"), alMail, 56, 480);
-    SetHint(Label9, AuthorLinkHint(alMail));
-    Label9->SetOnClick([this] { Label9Click(); });
+    TLinkLabel* mail = MakeAuthorLink(client, QStringLiteral("Label9"), alMail, 56, 480);
+    SetHint(mail, AuthorLinkHint(alMail));
+    mail->SetOnClick([this] { Label9Click(); });
 }
 
 void TMain::CreateReadingPanel()
 {
     Panel45 = new TPanel(client, QStringLiteral("Panel45"));
-    Panel45->setGeometry(0, 8, 449, 105);
+    Panel45->setGeometry(0, 8, ClientWidth, 105);
     CreateReadingLabels();
-    Label1->SetCaption(QStringLiteral("R= "));
 
-    Image1 = new TImage(Panel45, QStringLiteral("Image1"));
-    Image1->setGeometry(8, 32, 433, 65);
-    Image1->SetPictureMaker(ResistorPicture);
+    auto* picture = new TImage(Panel45, QStringLiteral("Image1"));
+    picture->setGeometry(8, 32, 433, 65);
+    picture->SetPictureMaker(ResistorPicture);
     // Made after "R= " and the last digit, before the other labels: that is
     // the stacking order of the form.
-    Image1->stackUnder(Label4);
+    picture->stackUnder(slotLabels[rsUnit]);
 
     // Last, so that the markers lie over the picture.
     CreateMarkers();
@@ -178,33 +160,25 @@ void TMain::CreateReadingPanel()
 
 void TMain::CreateReadingLabels()
 {
-    TLabel* TMain::*const members[] = {&TMain::Label1,  &TMain::Label3, &TMain::Label4,
-                                       &TMain::Label5,  &TMain::Label6, &TMain::Label7,
-                                       &TMain::Label10, &TMain::Label2, &TMain::Label11};
-    static_assert(std::size(members) == ReadingLabelRows.size());
     const QFont font = ReadingFont(); // one font shared by all the labels
-    for (std::size_t row = 0; row < ReadingLabelRows.size(); ++row) {
-        const TReadingLabelRow& text = ReadingLabelRows[row];
-        auto* label = new TLabel(Panel45, QString::fromLatin1(text.name));
+    for (const TReadingLabelRow& row : ReadingLabelRows) {
+        auto* label = new TLabel(Panel45, QString::fromLatin1(row.name));
         label->setFont(font);
         SetControlColor(label, QPalette::WindowText, clWindowText);
-        label->move(text.left, ReadingLabelTop);
+        label->move(row.left, ReadingLabelTop);
         label->AdjustSize();
-        this->*members[row] = label;
-        if (text.slot)
-            slotLabels[*text.slot] = label;
+        if (row.slot)
+            slotLabels[*row.slot] = label;
+        else
+            label->SetCaption(FromUtf8(ReadingLineStart));
     }
 }
 
 void TMain::CreateMarkers()
 {
-    TPanel* TMain::*const members[] = {&TMain::prvni,  &TMain::druhy, &TMain::treti,
-                                       &TMain::ctvrty, &TMain::paty,  &TMain::sesty};
-    static_assert(std::size(members) == MarkerRows.size());
     for (std::size_t band = 0; band < MarkerRows.size(); ++band) {
         auto* marker = new TPanel(Panel45, QString::fromLatin1(MarkerRows[band].name));
         marker->setGeometry(MarkerRows[band].left, MarkerTop, MarkerWidth, MarkerHeight);
-        this->*members[band] = marker;
         markers[band] = marker;
     }
 }
@@ -212,25 +186,20 @@ void TMain::CreateMarkers()
 void TMain::CreateGrids()
 {
     // Tabs in band-count order, which is not the order of the sheet names.
-    QWidget* TMain::*const members[] = {&TMain::TabSheet3, &TMain::TabSheet1, &TMain::TabSheet2,
-                                        &TMain::TabSheet4};
-    static_assert(std::size(members) == GridTabs.size());
     for (std::size_t page = 0; page < GridTabs.size(); ++page) {
         const TGridTab& tab = GridTabs[page];
         // A grid is made when its tab first comes to the front: until then
         // nobody can see or click it, and the window starts sooner.
-        QWidget* sheet =
+        bandCountSheets[page] =
             PageControl1->AddPage(FromUtf8(tab.sheetName), FromUtf8(tab.caption),
-                                  [this, &tab](QWidget* page) { CreateGrid(page, tab); });
-        this->*members[page] = sheet;
-        bandCountSheets[page] = sheet;
+                                  [this, &tab](QWidget* sheet) { CreateGrid(sheet, tab); });
     }
-    PageControl1->SetActivePage(TabSheet3);
+    PageControl1->SetActivePage(bandCountSheets[0]);
 }
 
 void TMain::CreateGrid(QWidget* sheet, const TGridTab& tab)
 {
-    const QFont headerFont = BoldFormFont(); // one font shared by the headers
+    const QFont headerFont = FormFont(true); // one font shared by the headers
     for (int band = 1; band <= tab.bandCount; ++band) {
         auto* header = new TPanel(sheet, FromUtf8(tab.headerNames[band - 1]));
         header->setGeometry(tab.columnLefts[band - 1], HeaderTop, tab.columnWidth, HeaderHeight);
@@ -258,87 +227,80 @@ void TMain::CreateGrid(QWidget* sheet, const TGridTab& tab)
 
 void TMain::CreateStatusBar()
 {
-    // A status bar of our own placing: not the main window's, so that Qt
-    // shows no status tips of its own in it; the hint router fills it.
-    StatusBar1 = new QStatusBar(client);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setGeometry(0, 497, 449, 19);
-    StatusBar1->setSizeGripEnabled(false);
-    // The status bar starts empty, and a font of its own is one more for Qt
-    // to load before the window shows: it takes it with its first message.
-    connect(
-        StatusBar1, &QStatusBar::messageChanged, StatusBar1,
-        [this] { StatusBar1->setFont(StatusBarFont()); }, Qt::SingleShotConnection);
-    FillBackground(StatusBar1, clBtnFace);
-    hintRouter = new THintRouter(StatusBar1);
+    QStatusBar* statusBar = MakeStatusBar(client, QStringLiteral("StatusBar1"));
+    statusBar->setGeometry(0, 497, ClientWidth, 19);
+    FillBackground(statusBar, clBtnFace);
+    hintRouter = new THintRouter(statusBar);
 }
 
 void TMain::CreateMenu()
 {
-    MainMenu1 = menuBar();
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    // Inside the window on every desktop: the client area is measured from
-    // below it, and Alt+K must reach it.
-    MainMenu1->setNativeMenuBar(false);
+    QMenuBar* bar = MakeMenuBarInWindow(this, QStringLiteral("MainMenu1"));
 
-    // The menu in menu order. An item either opens a submenu (and names the
-    // member that holds it) or runs its handler; "Konec" is a command on the
-    // bar itself, with no menu in between.
+    // The menu in menu order. An item either opens a submenu or runs its
+    // handler; "Konec" is a command on the bar itself, with no menu in
+    // between. The band-count items say their band count.
     struct TMenuRow
     {
-        QMenu* TMain::*parent; // null: on the menu bar
+        const char* parent; // the submenu it is in; null: on the menu bar
         const char* name;
         const char* caption;
         const char* hint;
-        QMenu* TMain::*submenu;
-        QAction* TMain::*item;
-        void (TMain::*click)();
+        void (TMain::*click)(); // null: the item opens a submenu
+        int bandCount;
     };
     // clang-format off
     static constexpr TMenuRow rows[] = {
-        {nullptr,          "Monosti1",            "Možnosti",                "  Možnosti",                          &TMain::Monosti1,  nullptr,                     nullptr},
-        {&TMain::Monosti1, "N3prouky1",           "3 proužky",               "  3 proužky",                         nullptr, &TMain::N3prouky1,           &TMain::N3prouky1Click},
-        {&TMain::Monosti1, "N4prouky1",           "4 proužky",               "  4 proužky",                         nullptr, &TMain::N4prouky1,           &TMain::N4prouky1Click},
-        {&TMain::Monosti1, "N5prouk1",            "5 proužků",               "  5 proužků",                         nullptr, &TMain::N5prouk1,            &TMain::N5prouk1Click},
-        {&TMain::Monosti1, "N6prouk1",            "6 proužků",               "  6 proužků",                         nullptr, &TMain::N6prouk1,            &TMain::N6prouk1Click},
-        {nullptr,          "Oprogramu1",          "Pomoc",                   "  Pomoc",                             &TMain::Oprogramu1, nullptr,                  nullptr},
-        {&TMain::Oprogramu1, "Nvodkpouit1",       "Návod k použití",         "  Návod k použití",                   nullptr, &TMain::Nvodkpouit1,         &TMain::Nvodkpouit1Click},
-        {&TMain::Oprogramu1, "Coznamen1",         "Co znamená ...",          "Co znamená ...",                      &TMain::Coznamen1, nullptr,                   nullptr},
-        {&TMain::Coznamen1, "Hodnotaseznakem1",   "Hodnota se znakem %",     "Co znamená hodnota se znakem %",      nullptr, &TMain::Hodnotaseznakem1,    &TMain::Hodnotaseznakem1Click},
-        {&TMain::Coznamen1, "HodnotaseznakyPPMC1", "Hodnota se znaky ppm/°C", "Co znamená hodnota se znaky PPM/°C", nullptr, &TMain::HodnotaseznakyPPMC1, &TMain::HodnotaseznakyPPMC1Click},
-        {&TMain::Oprogramu1, "Oprogramu2",        "O programu",              "  O programu",                        nullptr, &TMain::Oprogramu2,          &TMain::Oprogramu2Click},
-        {nullptr,          "Konec1",              "Konec",                   "  Konec",                             nullptr, &TMain::Konec1,              &TMain::Konec1Click},
+        {nullptr,      "Monosti1",            "Možnosti",                "  Možnosti",                          nullptr,                          0},
+        {"Monosti1",   "N3prouky1",           "3 proužky",               "  3 proužky",                         &TMain::N3prouky1Click,           3},
+        {"Monosti1",   "N4prouky1",           "4 proužky",               "  4 proužky",                         &TMain::N4prouky1Click,           4},
+        {"Monosti1",   "N5prouk1",            "5 proužků",               "  5 proužků",                         &TMain::N5prouk1Click,            5},
+        {"Monosti1",   "N6prouk1",            "6 proužků",               "  6 proužků",                         &TMain::N6prouk1Click,            6},
+        {nullptr,      "Oprogramu1",          "Pomoc",                   "  Pomoc",                             nullptr,                          0},
+        {"Oprogramu1", "Nvodkpouit1",         "Návod k použití",         "  Návod k použití",                   &TMain::Nvodkpouit1Click,         0},
+        {"Oprogramu1", "Coznamen1",           "Co znamená ...",          "Co znamená ...",                      nullptr,                          0},
+        {"Coznamen1",  "Hodnotaseznakem1",    "Hodnota se znakem %",     "Co znamená hodnota se znakem %",      &TMain::Hodnotaseznakem1Click,    0},
+        {"Coznamen1",  "HodnotaseznakyPPMC1", "Hodnota se znaky ppm/°C", "Co znamená hodnota se znaky PPM/°C", &TMain::HodnotaseznakyPPMC1Click, 0},
+        {"Oprogramu1", "Oprogramu2",          "O programu",              "  O programu",                        &TMain::Oprogramu2Click,          0},
+        {nullptr,      "Konec1",              "Konec",                   "  Konec",                             &TMain::Konec1Click,              0},
     };
     // clang-format on
 
+    std::vector<QMenu*> menus;
+    const auto menuNamed = [&menus](const char* name) -> QWidget* {
+        for (QMenu* menu : menus) {
+            if (menu->objectName() == QLatin1String(name))
+                return menu;
+        }
+        return nullptr;
+    };
     for (const TMenuRow& row : rows) {
-        QWidget* parent = row.parent ? static_cast<QWidget*>(this->*row.parent) : MainMenu1;
+        QWidget* parent = row.parent ? menuNamed(row.parent) : bar;
         QAction* action = nullptr;
-        if (row.submenu) {
+        if (!row.click) {
             auto* menu = new QMenu(QString::fromUtf8(row.caption), parent);
             menu->setObjectName(QString::fromLatin1(row.name));
-            this->*row.submenu = menu;
+            menus.push_back(menu);
             action = menu->menuAction();
         } else {
             action = new QAction(QString::fromUtf8(row.caption), this);
-            this->*row.item = action;
             connect(action, &QAction::triggered, this, row.click);
+            if (row.bandCount)
+                bandCountItems[static_cast<std::size_t>(row.bandCount - MinBandCount)] = action;
         }
         action->setObjectName(QString::fromLatin1(row.name));
         SetHint(action, QString::fromUtf8(row.hint));
         parent->addAction(action);
     }
+    EnableBandCountItems(BandCountInFront());
 
-    bandCountItems = {N3prouky1, N4prouky1, N5prouk1, N6prouk1};
-    N3prouky1->setEnabled(false);
+    AssignAccessKeys(bar->actions());
+    for (const QMenu* menu : menus)
+        AssignAccessKeys(menu->actions());
 
-    for (const QWidget* level :
-         std::initializer_list<const QWidget*>{MainMenu1, Monosti1, Oprogramu1, Coznamen1})
-        AssignAccessKeys(level->actions());
-
-    hintRouter->WatchMenuBar(MainMenu1);
+    hintRouter->WatchMenuBar(bar);
     // Outside the bar's keyboard mode the keys belong to the tab row.
-    new TMenuBarMode(MainMenu1, PageControl1);
+    new TMenuBarMode(bar, PageControl1);
 }
 
 void TMain::BindReading()
@@ -353,26 +315,24 @@ void TMain::BindReading()
         readingName->Changed();
     });
     reading.SetMarkerListener([this](int band, TColor color) {
-        TPanel* marker = markers[static_cast<std::size_t>(band - 1)];
-        marker->SetColor(color);
-        SetAccessibleName(marker, MarkerAccessibleName(band, color));
+        const auto index = static_cast<std::size_t>(band - 1);
+        markers[index]->SetColor(color);
+        SetAccessibleName(markers[index], MarkerAccessibleName(band, markerColors[index]));
     });
     for (int slot = 0; slot < ReadingSlotCount; ++slot) {
         const auto readingSlot = static_cast<TReadingSlot>(slot);
         slotLabels[readingSlot]->SetCaption(QString::fromStdString(reading.Text(readingSlot)));
     }
-    for (int band = 1; band <= MarkerCount; ++band) {
-        TPanel* marker = markers[static_cast<std::size_t>(band - 1)];
-        marker->SetColor(reading.Marker(band));
-        SetAccessibleName(marker, MarkerAccessibleName(band, reading.Marker(band)));
+    for (std::size_t index = 0; index < markers.size(); ++index) {
+        const int band = static_cast<int>(index) + 1;
+        markers[index]->SetColor(reading.Marker(band));
+        SetAccessibleName(markers[index], MarkerAccessibleName(band, markerColors[index]));
     }
 }
 
 void TMain::PageControl1Change()
 {
-    const int bandCount = BandCountInFront();
-    ResetReading(reading, bandCount);
-    EnableBandCountItems(bandCount);
+    ResetForBandCount(BandCountInFront());
 }
 
 void TMain::N3prouky1Click()
@@ -400,6 +360,12 @@ void TMain::ChooseBandCount(int bandCount)
     // From code: this raises no change notification, so the reset runs once.
     PageControl1->SetActivePage(
         bandCountSheets[static_cast<std::size_t>(bandCount - MinBandCount)]);
+    ResetForBandCount(bandCount);
+}
+
+void TMain::ResetForBandCount(int bandCount)
+{
+    markerColors.fill(std::nullopt);
     ResetReading(reading, bandCount);
     EnableBandCountItems(bandCount);
 }
@@ -444,6 +410,9 @@ void TMain::Label9Click()
 // Panel23 for instance 4 bands, band 3, red.
 void TMain::SelectorClick(const TSelector& selector)
 {
+    // Before the selection paints the marker, so that the marker is named
+    // by the colour it then shows.
+    markerColors[static_cast<std::size_t>(selector.band - 1)] = selector.color;
     SelectBandColor(reading, selector.bandCount, selector.band, selector.color);
 }
 

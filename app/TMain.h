@@ -12,17 +12,12 @@
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 
 class QAction;
-class QMenu;
-class QMenuBar;
-class QStatusBar;
 class TAccessibleNameFollower;
-class TBevel;
 class THintRouter;
-class TImage;
 class TLabel;
-class TLinkLabel;
 class TPageControl;
 class TPanel;
 
@@ -64,10 +59,14 @@ private:
     // Part of the band-count handlers: the tab of a band count to the front,
     // the reset, and the menu items in line with the tab.
     void ChooseBandCount(int bandCount);
+    void ResetForBandCount(int bandCount);
     void EnableBandCountItems(int bandCountInFront);
     int BandCountInFront() const;
 
     TReading reading;
+    // The band colour each marker shows, band 1 first, as the selectors chose
+    // them; none for an empty marker.
+    std::array<std::optional<TBandColor>, MarkerCount> markerColors{};
 
     // The controls by what they show, filled where they are created: the
     // label of each reading slot, the marker of each band (band 1 first),
@@ -78,48 +77,8 @@ private:
     std::array<QAction*, GridTabs.size()> bandCountItems{};
 
     QWidget* client = nullptr;
-    TBevel* Bevel1 = nullptr;
-    TLinkLabel* Label8 = nullptr;
-    TLinkLabel* Label9 = nullptr;
     TPageControl* PageControl1 = nullptr;
     TPanel* Panel45 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
     THintRouter* hintRouter = nullptr;
     TAccessibleNameFollower* readingName = nullptr;
-
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* Label3 = nullptr;
-    TLabel* Label4 = nullptr;
-    TLabel* Label5 = nullptr;
-    TLabel* Label6 = nullptr;
-    TLabel* Label7 = nullptr;
-    TLabel* Label10 = nullptr;
-    TLabel* Label11 = nullptr;
-    TImage* Image1 = nullptr;
-    TPanel* prvni = nullptr;
-    TPanel* druhy = nullptr;
-    TPanel* treti = nullptr;
-    TPanel* ctvrty = nullptr;
-    TPanel* paty = nullptr;
-    TPanel* sesty = nullptr;
-
-    QWidget* TabSheet1 = nullptr;
-    QWidget* TabSheet2 = nullptr;
-    QWidget* TabSheet3 = nullptr;
-    QWidget* TabSheet4 = nullptr;
-
-    QMenuBar* MainMenu1 = nullptr;
-    QMenu* Monosti1 = nullptr;
-    QAction* N3prouky1 = nullptr;
-    QAction* N4prouky1 = nullptr;
-    QAction* N5prouk1 = nullptr;
-    QAction* N6prouk1 = nullptr;
-    QMenu* Oprogramu1 = nullptr;
-    QAction* Nvodkpouit1 = nullptr;
-    QMenu* Coznamen1 = nullptr;
-    QAction* Hodnotaseznakem1 = nullptr;
-    QAction* HodnotaseznakyPPMC1 = nullptr;
-    QAction* Oprogramu2 = nullptr;
-    QAction* Konec1 = nullptr;
 };

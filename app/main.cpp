@@ -1,5 +1,6 @@
 // Odpornik: reads a resistor's value from its colour bands.
 #include "app/TMain.h"
+#include "resources/Version.h"
 #include "toolkit/accessibility/Accessibility.h"
 #include "toolkit/look/ProgramLook.h"
 
@@ -8,7 +9,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(ODPORNIK_VERSION));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ODPORNIK_VERSION_TEXT));
     // Lets the desktop match the window to odpornik.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("odpornik"));
     UseProgramLook();

@@ -14,6 +14,7 @@
 #include "BenchTable.h"
 #include "app/GridLayout.h"
 #include "app/TMain.h"
+#include "toolkit/controls/Utf8.h"
 #include "toolkit/look/ProgramLook.h"
 
 #include <QAction>
@@ -93,11 +94,6 @@ void ShowAndWait(QWidget* window)
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         Fail("a window never showed");
-}
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A label that reports clicks: the least a plain Qt widget needs to act as a

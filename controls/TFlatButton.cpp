@@ -2,8 +2,6 @@
 
 #include "toolkit/input/MousePointer.h"
 
-#include <QPointer>
-
 namespace {
 
 constexpr TColor BevelLight = 0xEDF4F8;
@@ -24,7 +22,6 @@ TFlatButton::TFlatButton(QObject* owner) : TGraphicControl(owner)
     Font()->SetName(QStringLiteral("Arial"));
     Font()->SetColor(clBlack);
     enabled = true;
-    SetShowHint(true);
     showCaption = true;
 }
 
@@ -73,53 +70,43 @@ void TFlatButton::Paint()
     DrawLook(TLook::Normal);
 }
 
-void TFlatButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+void TFlatButton::MouseDown(Qt::MouseButton button)
 {
-    TGraphicControl::MouseDown(button, shift, x, y);
-    if (button != mbLeft || !enabled)
-        return;
-    const QPointer<TFlatButton> alive(this);
-    if (onMouseDown)
-        onMouseDown(this, button, shift, x, y);
-    if (alive)
+    if (button == Qt::LeftButton && enabled)
         DrawLook(TLook::Pressed);
 }
 
-void TFlatButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
+void TFlatButton::MouseUp(Qt::MouseButton button)
 {
-    TGraphicControl::MouseUp(button, shift, x, y);
-    if (button != mbLeft || !enabled)
+    if (button != Qt::LeftButton || !enabled)
         return;
-    const QPointer<TFlatButton> alive(this);
-    if (onMouseUp)
-        onMouseUp(this, button, shift, x, y);
-    // The handler may have moved things about; ask where the pointer is now.
-    if (alive && ControlAtPos(PointerPos()) == this)
+    // The click's handler, run just before, may have moved things about: ask
+    // where the pointer is now.
+    if (ControlAtPos(PointerPos()) == this)
         DrawLook(TLook::Hover);
 }
 
 void TFlatButton::Click()
 {
-    TGraphicControl::Click();
     Paint();
-    if (enabled && onClick)
-        onClick(this);
+    if (enabled)
+        TGraphicControl::Click();
+}
+
+QAccessible::Role TFlatButton::AccessibleRole() const
+{
+    return enabled ? QAccessible::PushButton : QAccessible::Client;
 }
 
 void TFlatButton::MouseEnter()
 {
-    if (!enabled)
-        return;
-    DrawLook(TLook::Hover);
-    if (onMouseEnter)
-        onMouseEnter(this);
+    if (enabled)
+        DrawLook(TLook::Hover);
 }
 
 void TFlatButton::MouseLeave()
 {
     DrawLook(TLook::Normal);
-    if (enabled && onMouseLeave)
-        onMouseLeave(this);
 }
 
 void TFlatButton::DrawLook(TLook look)

@@ -10,7 +10,6 @@
 
 #include "toolkit/controls/TBitmap.h"
 #include "toolkit/controls/TGraphicControl.h"
-#include "toolkit/input/TShiftState.h"
 #include "toolkit/look/SystemColors.h"
 
 #include <QString>
@@ -45,8 +44,8 @@ public:
     void SetColorDown(TColor value) { colorDown = value; }
 
     // Whether the button reacts to the mouse. It is the button's own: false
-    // still leaves the control enabled for Qt, so it keeps its hint and its
-    // OnMouseMove and still shows the normal look when the pointer leaves.
+    // still leaves the control enabled for Qt, so it still shows the normal
+    // look when the pointer leaves.
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value) { enabled = value; }
 
@@ -59,25 +58,19 @@ public:
     TBitmap* Glyph() { return &glyph; }
     void SetGlyph(const TBitmap* bitmap);
 
-    void SetOnClick(TNotifyEvent handler) { onClick = std::move(handler); }
+    // A completed click draws the normal look, then raises OnClick while
+    // Enabled is true.
+    void Click() override;
 
-    // A push button named by its caption to assistive technology; its press
-    // is a click, and like a click it does nothing while Enabled is false.
+    // A push button named by its caption to assistive technology while
+    // Enabled is true; its press is a click.
+    QAccessible::Role AccessibleRole() const override;
     QString AccessibleCaption() const override { return caption; }
-    bool Pressable() const override { return enabled; }
-    void Press() override { Click(); }
-    void SetOnMouseDown(TMouseEvent handler) { onMouseDown = std::move(handler); }
-    void SetOnMouseUp(TMouseEvent handler) { onMouseUp = std::move(handler); }
-    // Raised after the hover look and after the normal look that the pointer
-    // leaving draws, and only while Enabled is true.
-    void SetOnMouseEnter(TNotifyEvent handler) { onMouseEnter = std::move(handler); }
-    void SetOnMouseLeave(TNotifyEvent handler) { onMouseLeave = std::move(handler); }
 
 protected:
     void Paint() override;
-    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
-    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
-    void Click() override;
+    void MouseDown(Qt::MouseButton button) override;
+    void MouseUp(Qt::MouseButton button) override;
     void MouseEnter() override;
     void MouseLeave() override;
 
@@ -98,12 +91,7 @@ private:
     TColor colorOverCaption;
     TColor colorOver;
     TColor colorDown;
-    TMouseEvent onMouseDown;
-    TMouseEvent onMouseUp;
-    TNotifyEvent onMouseEnter;
-    TNotifyEvent onMouseLeave;
     bool enabled;
     TBitmap glyph;
     bool showCaption;
-    TNotifyEvent onClick;
 };

@@ -1,15 +1,59 @@
 #include "dialogs/THelpDialog.h"
 
 #include "controls/TFlatButton.h"
-#include "dialogs/DialogParts.h"
-#include "toolkit/look/SystemColors.h"
+#include "resources/Version.h"
+#include "toolkit/controls/AuthorLinks.h"
+#include "toolkit/controls/TLinkLabel.h"
+#include "toolkit/controls/TMemo.h"
+#include "toolkit/look/SystemLook.h"
 
-#include <functional>
+#include <QScrollArea>
 
 namespace {
 
 // Each memo's lines, one per source line; blanks at line ends belong to the
 // text.
+
+// The About box's 36 lines. The second line holds the program's name and
+// version.
+constexpr char AboutLines[] = R"(
+
+Odpornik v)" ODPORNIK_SHORT_VERSION R"(
+
+Tento program slouží pro 
+zjišťování hodnoty rezistoru 
+pomocí barevného kódu.
+
+ 
+ 
+ 
+ 
+ 
+
+
+ 
+ 
+ 
+ 
+
+
+ 
+ 
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)";
 
 // 28 lines.
 constexpr char InstructionLines[] = R"(
@@ -75,20 +119,119 @@ asi to bude závislost odporu na okolní teplotě.
 
 )";
 
+// The lines of the help texts were broken by hand for the form font's
+// narrow glyphs, 13 pixels a line. Its substitute is a little wider and a
+// little lower: squeezed to 95 percent every line fits its memo as written,
+// and a fixed line pitch keeps the text as tall as it was laid out.
+constexpr int MemoStretch = 95;
+constexpr int MemoLinePitch = 13;
+constexpr int MemoSideMargin = 2;
+
+QFont MemoFont()
+{
+    QFont font = FormFont();
+    font.setStretch(MemoStretch);
+    return font;
+}
+
+// A memo's text as a raw string holds one memo line per source line, between
+// the line that opens the string and the line that closes it. This drops the
+// newline after the opening and the one before the closing, nothing else.
+QString MemoText(const char* rawLines)
+{
+    QString text = QString::fromUtf8(rawLines);
+    if (text.startsWith(QLatin1Char('\n')))
+        text.remove(0, 1);
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}
+
+// A box with a single sunken border on the dialog's face, scrolling its
+// contents when they reach beyond it; it never takes the focus itself.
+QScrollArea* MakeScrollBox(QWidget* form, const QRect& bounds)
+{
+    auto* box = new QScrollArea(form);
+    box->setObjectName(QStringLiteral("ScrollBox1"));
+    box->setGeometry(bounds);
+    // The classic two-pixel sunken edge, drawn alike by every Qt style.
+    box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The box scrolls its contents at their own size; it never stretches them.
+    box->setWidgetResizable(false);
+    FillBackground(box->viewport(), clBtnFace);
+    return box;
+}
+
+// The memo of fixed text, placed in the box at bounds: the box scrolls it.
+// It takes the focus, with the caret at the start of the text.
+TMemo* MakeMemo(QScrollArea* box, const QRect& bounds, const QString& text)
+{
+    // The box scrolls one widget at its top-left corner, so the memo sits on a
+    // plain face that reaches exactly to the memo's right and bottom edges:
+    // the box's scroll range is then that of the memo's edges.
+    auto* contents = new QWidget;
+    contents->setObjectName(QStringLiteral("ScrollBox1Contents"));
+    contents->resize(bounds.x() + bounds.width(), bounds.y() + bounds.height());
+    FillBackground(contents, clBtnFace);
+
+    auto* memo = new TMemo(contents, QStringLiteral("Memo1"));
+    memo->setGeometry(bounds);
+    memo->setFont(MemoFont());
+    memo->SetLines(text, MemoLinePitch, MemoSideMargin);
+    SetControlColor(memo, QPalette::Base, clBtnFace);
+    SetControlColor(memo, QPalette::Text, clWindowText);
+
+    box->setWidget(contents);
+    memo->setFocus();
+    return memo;
+}
+
+// The dialog's flat "OK" button; the border colour and the caption's
+// character height in pixels differ from dialog to dialog.
+TFlatButton* MakeOkButton(QWidget* form, const QRect& bounds, TColor border, int fontHeight)
+{
+    auto* button = new TFlatButton(form);
+    button->SetName(QStringLiteral("FlatButton1"));
+    button->SetParent(form);
+    button->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    button->SetCaption(QStringLiteral("OK"));
+    button->SetColor(clBtnFace);
+    button->SetColorBorder(border);
+    button->SetColorOver(0x999966);
+    button->SetColorDown(0x669966);
+    button->SetColorOverCaption(clBlack);
+    button->SetShowCaption(true);
+    button->SetEnabled(true);
+    button->Font()->SetName(QStringLiteral("Times New Roman"));
+    button->Font()->SetHeight(fontHeight);
+    button->Font()->SetBold(true);
+    button->Font()->SetColor(clBlack);
+    return button;
+}
+
+// The About box's links to the author, under its scroll box.
+constexpr QPoint WebLinkPlace(32, 184);
+constexpr QPoint MailLinkPlace(56, 208);
+
 } // namespace
 
-constexpr std::array<THelpText, 3> HelpTexts{{
+constexpr std::array<THelpText, 4> HelpTexts{{
     // clang-format off
-    // name           caption               client      scroll box              memo                  button                   border      font  text
-    {"Instruction", "  Návod k použití", {435, 276}, {8, 16, 417, 193}, {8, 8, 401, 177}, {152, 216, 145, 57}, clGreen,   21, InstructionLines},
-    {"Percentage",  "  Procenta",        {301, 211}, {8, 16, 281, 113}, {8, 8, 265, 89},  {56, 152, 177, 41},  clBtnText, 24, PercentageLines},
-    {"PPM",         "  ppm/°C",          {273, 212}, {8, 16, 257, 113}, {8, 8, 241, 89},  {40, 152, 201, 41},  clBtnText, 24, PPMLines},
+    // page         name           caption               client      scroll box         memo              button               border     font links  text
+    {hpAbout,       "About",       "  O programu",       {227, 330}, {8, 8, 209, 161},   {8, 0, 169, 345}, {16, 232, 193, 81},  clBtnText, 27, true,  AboutLines},
+    {hpInstruction, "Instruction", "  Návod k použití", {435, 276}, {8, 16, 417, 193}, {8, 8, 401, 177}, {152, 216, 145, 57}, clGreen,   21, false, InstructionLines},
+    {hpPercentage,  "Percentage",  "  Procenta",        {301, 211}, {8, 16, 281, 113}, {8, 8, 265, 89},  {56, 152, 177, 41},  clBtnText, 24, false, PercentageLines},
+    {hpPPM,         "PPM",         "  ppm/°C",          {273, 212}, {8, 16, 257, 113}, {8, 8, 241, 89},  {40, 152, 201, 41},  clBtnText, 24, false, PPMLines},
     // clang-format on
 }};
 
-static_assert(HelpTexts[hpInstruction].name[0] == 'I');
-static_assert(HelpTexts[hpPercentage].name[1] == 'e');
-static_assert(HelpTexts[hpPPM].name[1] == 'P');
+static_assert(HelpTexts[hpAbout].page == hpAbout);
+static_assert(HelpTexts[hpInstruction].page == hpInstruction);
+static_assert(HelpTexts[hpPercentage].page == hpPercentage);
+static_assert(HelpTexts[hpPPM].page == hpPPM);
 
 THelpDialog::THelpDialog(THelpPage page)
     : TDialogForm(QString::fromUtf8(HelpTexts[page].name),
@@ -96,13 +239,42 @@ THelpDialog::THelpDialog(THelpPage page)
                   HelpTexts[page].client.height())
 {
     const THelpText& text = HelpTexts[page];
-    ScrollBox1 = MakeScrollBox(this, text.scrollBox);
-    Memo1 = MakeMemo(ScrollBox1, text.memo, MemoText(text.memoLines));
-    FlatButton1 = MakeOkButton(this, text.button, text.buttonBorder, text.buttonFontHeight);
-    FlatButton1->SetOnClick(std::bind_front(&THelpDialog::FlatButton1Click, this));
+    const auto makeBox = [&] {
+        MakeMemo(MakeScrollBox(this, text.scrollBox), text.memo, MemoText(text.memoLines));
+    };
+    const auto makeButton = [&] {
+        TFlatButton* button =
+            MakeOkButton(this, text.button, text.buttonBorder, text.buttonFontHeight);
+        button->SetOnClick([this] { FlatButton1Click(); });
+    };
+    if (!text.authorLinks) {
+        makeBox();
+        makeButton();
+        return;
+    }
+    // The About box makes its button and links before its scroll box: that
+    // is the order in which screen readers list them.
+    makeButton();
+    TLinkLabel* web = MakeAuthorLink(this, QStringLiteral("Label1"), alWebPage, WebLinkPlace.x(),
+                                     WebLinkPlace.y());
+    web->SetOnClick([this] { Label1Click(); });
+    TLinkLabel* mail = MakeAuthorLink(this, QStringLiteral("Label2"), alMail, MailLinkPlace.x(),
+                                      MailLinkPlace.y());
+    mail->SetOnClick([this] { Label2Click(); });
+    makeBox();
 }
 
-void THelpDialog::FlatButton1Click(QObject* /*sender*/)
+void THelpDialog::FlatButton1Click()
 {
     close();
+}
+
+void THelpDialog::Label1Click()
+{
+    OpenAuthorLink(alWebPage);
+}
+
+void THelpDialog::Label2Click()
+{
+    OpenAuthorLink(alMail);
 }

@@ -1,23 +1,27 @@
-// The three help dialogs: a fixed text in a scroll box and the flat "OK"
-// button that closes it. They differ only in data, one row of HelpTexts each;
-// a further help text is a further row and a menu item that shows it.
+// The four dialogs of the "Pomoc" menu: a fixed text in a scroll box and the
+// flat "OK" button that closes it; the About box shows the two links to the
+// author besides. They differ only in data, one row of HelpTexts each; a
+// further dialog is a further row and a menu item that shows it.
 #pragma once
 
-#include "dialogs/TDialogForm.h"
 #include "reading/Colors.h"
+#include "toolkit/controls/TDialogForm.h"
 
 #include <QRect>
 #include <QSize>
 
 #include <array>
 
-class QObject;
-class QScrollArea;
-class QTextEdit;
-class TFlatButton;
+enum THelpPage {
+    hpAbout,
+    hpInstruction,
+    hpPercentage,
+    hpPPM
+};
 
 struct THelpText
 {
+    THelpPage page;
     const char* name;    // the form's name: "Instruction"
     const char* caption; // "  Návod k použití"
     QSize client;
@@ -26,18 +30,13 @@ struct THelpText
     QRect button;
     TColor buttonBorder;
     int buttonFontHeight; // the caption's character height in pixels
+    bool authorLinks;     // the About box's two links under the scroll box
     // The memo's lines, one per source line, between the line that opens the
-    // raw string and the line that closes it (see MemoText).
+    // raw string and the line that closes it.
     const char* memoLines;
 };
 
-enum THelpPage {
-    hpInstruction,
-    hpPercentage,
-    hpPPM
-};
-
-extern const std::array<THelpText, 3> HelpTexts;
+extern const std::array<THelpText, 4> HelpTexts;
 
 class THelpDialog : public TDialogForm
 {
@@ -46,14 +45,21 @@ class THelpDialog : public TDialogForm
 public:
     explicit THelpDialog(THelpPage page);
 
-    QScrollArea* ScrollBox1;
-    QTextEdit* Memo1;
-    TFlatButton* FlatButton1;
-
-    void FlatButton1Click(QObject* sender);
+private:
+    void FlatButton1Click();
+    void Label1Click();
+    void Label2Click();
 };
 
-// The help dialogs by the names the menu opens them with.
+// The dialogs by the names the menu opens them with.
+
+// The program's name and version, its terms of use, and the two links to the
+// author: the web page and a new mail message.
+class TAbout : public THelpDialog
+{
+public:
+    TAbout() : THelpDialog(hpAbout) {}
+};
 
 // How to use the program.
 class TInstruction : public THelpDialog

@@ -4,9 +4,6 @@
 
 namespace {
 
-// The fixed label in front of the slots.
-constexpr std::string_view LineStart = "R= ";
-
 // The slots that make up the value, in their order on the line; the unit's
 // text brings its own leading blank.
 constexpr std::array<TReadingSlot, 6> ValueSlots{rsDigitA,  rsCommaAB, rsDigitB,
@@ -40,7 +37,7 @@ std::string CollapseBlanks(const std::string& text)
 
 std::string ReadingLineText(const TReading& reading)
 {
-    std::string line(LineStart);
+    std::string line(ReadingLineStart);
     for (const TReadingSlot slot : ValueSlots)
         line += Shown(reading.Text(slot));
     // The tolerance and the temperature coefficient stand apart on the line.

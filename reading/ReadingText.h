@@ -11,5 +11,9 @@
 #include "reading/TReading.h"
 
 #include <string>
+#include <string_view>
+
+// The fixed label in front of the slots, on the screen as in the text.
+constexpr std::string_view ReadingLineStart = "R= ";
 
 std::string ReadingLineText(const TReading& reading);

@@ -44,7 +44,6 @@ TFlatButton* OkButton(QWidget* form, const QString& name, int left, int top)
     button->SetColorBorder(clBtnText);
     button->SetColorOver(0x999966);
     button->SetColorDown(0x669966);
-    button->SetParentShowHint(false);
     button->Font()->SetName(QStringLiteral("Times New Roman"));
     button->Font()->SetHeight(-21);
     button->Font()->SetBold(true);

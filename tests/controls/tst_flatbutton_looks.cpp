@@ -131,8 +131,6 @@ void FlatButtonLooksTest::valuesAtCreation()
     QVERIFY(!fresh.Font()->Bold());
     QVERIFY(fresh.Enabled());
     QVERIFY(fresh.ShowCaption());
-    QVERIFY(fresh.ShowHint());
-    QVERIFY(!fresh.ParentShowHint());
     QVERIFY(fresh.Glyph()->Empty());
     QCOMPARE(fresh.focusPolicy(), Qt::NoFocus);
 }

@@ -1,5 +1,5 @@
-// The flat button under the mouse: which handlers run, in what order, which
-// look is on the screen while each runs, and which look is left at the end.
+// The flat button under the mouse: the look on the screen after each step
+// of the user's, and when OnClick runs, with the look it runs under.
 #include "FlatButtonFixture.h"
 
 #include <QTest>
@@ -31,10 +31,10 @@ private slots:
     void cleanup();
     void handlersAndLooks_data();
     void handlersAndLooks();
+    void secondPressOfADoubleClickDrawsPressed();
 
 private:
     void Do(Step step);
-    void Record(QObject* sender, const QString& what);
 
     QWidget* host = nullptr;
     TFlatButton* button = nullptr;
@@ -54,33 +54,13 @@ void FlatButtonMouseTest::init()
     QTRY_COMPARE(LookOnScreen(button), QStringLiteral("normal"));
 
     log.clear();
-    const auto mouse = [this](const QString& what) {
-        return [this, what](QObject* sender, TMouseButton, TShiftState shift, int x, int y) {
-            Record(sender,
-                   QStringLiteral("%1%2 %3,%4")
-                       .arg(what, shift.Contains(ssDouble) ? QStringLiteral("(double)") : QString())
-                       .arg(x)
-                       .arg(y));
-        };
-    };
-    button->SetOnMouseDown(mouse(QStringLiteral("down")));
-    button->SetOnMouseUp(mouse(QStringLiteral("up")));
-    button->SetOnClick([this](QObject* sender) { Record(sender, QStringLiteral("click")); });
-    button->SetOnMouseEnter([this](QObject* sender) { Record(sender, QStringLiteral("enter")); });
-    button->SetOnMouseLeave([this](QObject* sender) { Record(sender, QStringLiteral("leave")); });
+    button->SetOnClick([this] { log << QStringLiteral("click@") + LookOnScreen(button); });
 }
 
 void FlatButtonMouseTest::cleanup()
 {
     delete pointer;
     delete host;
-}
-
-// Each handler notes itself and the look the screen shows while it runs.
-void FlatButtonMouseTest::Record(QObject* sender, const QString& what)
-{
-    log << (sender == button ? what + QLatin1Char('@') + LookOnScreen(button)
-                             : QStringLiteral("wrong sender"));
 }
 
 void FlatButtonMouseTest::Do(Step step)
@@ -126,63 +106,78 @@ void FlatButtonMouseTest::handlersAndLooks_data()
 {
     QTest::addColumn<QList<int>>("steps");
     QTest::addColumn<QStringList>("expected");
-    QTest::addColumn<QString>("lookAtEnd");
 
-    const QString normal = QStringLiteral("normal");
-    const QString hover = QStringLiteral("hover");
-    const QString pressed = QStringLiteral("pressed");
-
-    QTest::newRow("pointer comes over")
-        << QList<int>{MoveIn} << QStringList{"enter@hover"} << hover;
+    // A double-click is one step: its first press and release click, its
+    // second press draws the pressed look and its release the hover look.
+    QTest::newRow("pointer comes over") << QList<int>{MoveIn} << QStringList{"hover"};
     QTest::newRow("pointer leaves")
-        << QList<int>{MoveIn, MoveOut} << QStringList{"enter@hover", "leave@normal"} << normal;
-    QTest::newRow("held down") << QList<int>{MoveIn, PressLeft}
-                               << QStringList{"enter@hover", "down 5,5@hover"} << pressed;
+        << QList<int>{MoveIn, MoveOut} << QStringList{"hover", "normal"};
+    QTest::newRow("held down") << QList<int>{MoveIn, PressLeft} << QStringList{"hover", "pressed"};
     QTest::newRow("click: normal look while OnClick runs")
         << QList<int>{MoveIn, PressLeft, ReleaseLeft}
-        << QStringList{"enter@hover", "down 5,5@hover", "click@normal", "up 5,5@normal"} << hover;
+        << QStringList{"hover", "pressed", "click@normal", "hover"};
     QTest::newRow("released outside: no click")
         << QList<int>{MoveIn, PressLeft, MoveOut, ReleaseLeft}
-        << QStringList{"enter@hover", "down 5,5@hover", "leave@normal", "up 140,70@normal"}
-        << normal;
+        << QStringList{"hover", "pressed", "normal", "normal"};
     QTest::newRow("dragged off and back: hover, not pressed")
         << QList<int>{MoveIn, PressLeft, MoveOut, MoveInAgain}
-        << QStringList{"enter@hover", "down 5,5@hover", "leave@normal", "enter@hover"} << hover;
+        << QStringList{"hover", "pressed", "normal", "hover"};
     QTest::newRow("dragged off and back, released: click")
         << QList<int>{MoveIn, PressLeft, MoveOut, MoveInAgain, ReleaseLeft}
-        << QStringList{"enter@hover", "down 5,5@hover", "leave@normal",
-                       "enter@hover", "click@normal",   "up 30,12@normal"}
-        << hover;
+        << QStringList{"hover", "pressed", "normal", "hover", "click@normal", "hover"};
     QTest::newRow("double-click: one click")
-        << QList<int>{MoveIn, DoubleClickLeft}
-        << QStringList{"enter@hover",   "down 5,5@hover",         "click@normal",
-                       "up 5,5@normal", "down(double) 5,5@hover", "up 5,5@pressed"}
-        << hover;
+        << QList<int>{MoveIn, DoubleClickLeft} << QStringList{"hover", "click@normal", "hover"};
     QTest::newRow("right button: nothing")
-        << QList<int>{MoveIn, PressRight, ReleaseRight} << QStringList{"enter@hover"} << hover;
+        << QList<int>{MoveIn, PressRight, ReleaseRight} << QStringList{"hover", "hover", "hover"};
     QTest::newRow("middle button: nothing")
-        << QList<int>{MoveIn, PressMiddle, ReleaseMiddle} << QStringList{"enter@hover"} << hover;
-    QTest::newRow("disabled: no handlers, no looks")
-        << QList<int>{Disable, MoveIn, PressLeft, ReleaseLeft, DoubleClickLeft} << QStringList{}
-        << normal;
+        << QList<int>{MoveIn, PressMiddle, ReleaseMiddle} << QStringList{"hover", "hover", "hover"};
+    QTest::newRow("disabled: no click, no looks")
+        << QList<int>{Disable, MoveIn, PressLeft, ReleaseLeft, DoubleClickLeft}
+        << QStringList{"normal", "normal", "normal", "normal", "normal"};
     QTest::newRow("disabled while over: leaving still draws normal")
-        << QList<int>{MoveIn, Disable, MoveOut} << QStringList{"enter@hover"} << normal;
+        << QList<int>{MoveIn, Disable, MoveOut} << QStringList{"hover", "hover", "normal"};
     QTest::newRow("disabled while held: the click still repaints")
         << QList<int>{MoveIn, PressLeft, Disable, ReleaseLeft}
-        << QStringList{"enter@hover", "down 5,5@hover"} << normal;
+        << QStringList{"hover", "pressed", "pressed", "normal"};
 }
 
 void FlatButtonMouseTest::handlersAndLooks()
 {
     QFETCH(QList<int>, steps);
     QFETCH(QStringList, expected);
-    QFETCH(QString, lookAtEnd);
 
-    for (const int step : steps)
+    for (const int step : steps) {
         Do(static_cast<Step>(step));
+        log << LookOnScreen(button);
+    }
 
     QCOMPARE(log, expected);
-    QCOMPARE(LookOnScreen(button), lookAtEnd);
+}
+
+// The double-click step above shows only where it ends; the looks in between
+// are read as each release reaches the button.
+void FlatButtonMouseTest::secondPressOfADoubleClickDrawsPressed()
+{
+    struct TReleaseWatch : QObject
+    {
+        TFlatButton* button;
+        QStringList looks;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::MouseButtonRelease)
+                looks << LookOnScreen(button);
+            return false;
+        }
+    } watch;
+    watch.button = button;
+    button->installEventFilter(&watch);
+
+    Do(MoveIn);
+    Do(DoubleClickLeft);
+
+    QCOMPARE(watch.looks, QStringList({"pressed", "pressed"}));
+    QCOMPARE(log, QStringList{"click@normal"});
+    QCOMPARE(LookOnScreen(button), QStringLiteral("hover"));
 }
 
 QTEST_MAIN(FlatButtonMouseTest)

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "dialogs/ShowDialog.h"
-#include "dialogs/TAbout.h"
 #include "dialogs/THelpDialog.h"
 
 #include <QTest>
@@ -14,11 +13,11 @@
 struct DialogCase
 {
     const char* form;
-    std::unique_ptr<TDialogForm> (*make)();
+    std::unique_ptr<THelpDialog> (*make)();
     void (*showModal)();
 };
 
-template <class TDialog> std::unique_ptr<TDialogForm> MakeDialog()
+template <class TDialog> std::unique_ptr<THelpDialog> MakeDialog()
 {
     return std::make_unique<TDialog>();
 }

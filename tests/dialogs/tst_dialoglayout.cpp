@@ -170,13 +170,10 @@ void DialogLayoutTest::frame()
     QCOMPARE(ok->ColorOverCaption(), clBlack);
     QVERIFY(ok->ShowCaption());
     QVERIFY(ok->Enabled());
-    QVERIFY(ok->ShowHint());
-    QVERIFY(!ok->ParentShowHint());
     QCOMPARE(ok->Font()->Name(), QStringLiteral("Times New Roman"));
     QCOMPARE(ok->Font()->Height(), captionHeight);
     QVERIFY(ok->Font()->Bold());
     QCOMPARE(ok->Font()->Color(), clBlack);
-    QVERIFY(ok->Hint().isEmpty());
 }
 
 void DialogLayoutTest::memoText_data()

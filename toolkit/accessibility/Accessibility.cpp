@@ -1,9 +1,8 @@
 #include "toolkit/accessibility/Accessibility.h"
 
-#include "toolkit/controls/TGraphicControl.h"
+#include "toolkit/controls/TControl.h"
 #include "toolkit/controls/TImage.h"
 #include "toolkit/controls/TLabel.h"
-#include "toolkit/controls/TPanel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -20,42 +19,45 @@ bool MouseCouldClick(const QWidget* control)
     return control->isVisible() && control->isEnabled() && (!modal || modal == control->window());
 }
 
-class TAccessiblePanel : public QAccessibleWidget
+// One of our controls, described by what it says of itself: its role and,
+// when the form gave it no accessible name, its caption. A push button's
+// press action clicks it. A control that was given a name speaks for the
+// labels and pictures on it: they drop out of the tree.
+class TAccessibleControl : public QAccessibleWidget
 {
 public:
-    explicit TAccessiblePanel(TPanel* panel) : QAccessibleWidget(panel) {}
+    explicit TAccessibleControl(TControl* control)
+        : QAccessibleWidget(control, control->AccessibleRole())
+    {}
 
-    TPanel* Panel() const { return static_cast<TPanel*>(object()); }
+    TControl* Control() const { return static_cast<TControl*>(object()); }
 
-    QAccessible::Role role() const override
-    {
-        return Panel()->Clickable() ? QAccessible::PushButton : QAccessible::StaticText;
-    }
+    // Asked each time: a panel becomes a button when it gets a click handler,
+    // the flat button stops being one while it is not enabled.
+    QAccessible::Role role() const override { return Control()->AccessibleRole(); }
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Name) {
-            const QString name = widget()->accessibleName();
-            return name.isEmpty() ? Panel()->Caption() : name;
-        }
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Control()->AccessibleCaption();
         return QAccessibleWidget::text(kind);
     }
 
     QStringList actionNames() const override
     {
-        if (Panel()->Clickable())
+        if (IsButton())
             return {pressAction()};
         return QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& action) override
     {
-        if (action != pressAction() || !Panel()->Clickable()) {
+        if (action != pressAction() || !IsButton()) {
             QAccessibleWidget::doAction(action);
             return;
         }
         if (MouseCouldClick(widget()))
-            Panel()->Click();
+            Control()->Click();
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -78,6 +80,8 @@ public:
     }
 
 private:
+    bool IsButton() const { return Control()->AccessibleRole() == QAccessible::PushButton; }
+
     // The child widgets that stand for themselves, in creation order.
     QList<QWidget*> Parts() const
     {
@@ -95,70 +99,10 @@ private:
     }
 };
 
-// A windowless control of ours; what it is called and whether it is a button
-// is the control's own to say.
-class TAccessibleGraphicControl : public QAccessibleWidget
-{
-public:
-    explicit TAccessibleGraphicControl(TGraphicControl* control) : QAccessibleWidget(control) {}
-
-    TGraphicControl* Control() const { return static_cast<TGraphicControl*>(object()); }
-
-    QAccessible::Role role() const override
-    {
-        return Control()->Pressable() ? QAccessible::PushButton : QAccessible::Client;
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return Control()->AccessibleCaption();
-        return QAccessibleWidget::text(kind);
-    }
-
-    QStringList actionNames() const override
-    {
-        if (Control()->Pressable())
-            return {pressAction()};
-        return QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& action) override
-    {
-        if (action != pressAction() || !Control()->Pressable()) {
-            QAccessibleWidget::doAction(action);
-            return;
-        }
-        if (MouseCouldClick(widget()))
-            Control()->Press();
-    }
-
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-};
-
-class TAccessibleLabel : public QAccessibleWidget
-{
-public:
-    explicit TAccessibleLabel(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<TLabel*>(object())->Caption();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
 QAccessibleInterface* OurControls(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("TPanel"))
-        return new TAccessiblePanel(static_cast<TPanel*>(object));
-    if (className == QLatin1String("TLabel"))
-        return new TAccessibleLabel(static_cast<TLabel*>(object));
-    if (className == QLatin1String("TGraphicControl"))
-        return new TAccessibleGraphicControl(static_cast<TGraphicControl*>(object));
-    if (className == QLatin1String("TImage"))
-        return new QAccessibleWidget(static_cast<TImage*>(object), QAccessible::Graphic);
+    if (className == QLatin1String("TControl"))
+        return new TAccessibleControl(static_cast<TControl*>(object));
     return nullptr;
 }
 

@@ -2,13 +2,14 @@
 // Automation on Windows, both through Qt's accessibility interface).
 //
 // Qt describes its own widgets; ours draw themselves and would show up as
-// nameless fillers. The factory installed here describes them:
+// nameless fillers. The factory installed here describes every TControl by
+// what the control says of itself (TControl::AccessibleRole and
+// AccessibleCaption):
 //  - a panel with a click handler is a push button; its press action clicks
 //    it just as the mouse does;
 //  - any other panel, and a label, is static text;
 //  - the picture control is a graphic;
-//  - a windowless control says itself what it is called and whether it is a
-//    button (the flat button is one, named by its caption).
+//  - the flat button is a push button named by its caption while enabled.
 // A control's name is the accessible name the form gave it, else its caption.
 // A panel that was given a name speaks for the labels and the picture on it:
 // those drop out of the tree and only the panels on it remain its children.

@@ -32,7 +32,7 @@ TLinkLabel* MakeAuthorLink(QWidget* parent, const QString& name, TAuthorLink lin
 {
     const TAuthorLinkRow& row = AuthorLinkRows[link];
     auto* label = new TLinkLabel(parent, name);
-    label->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 11, true));
+    label->setFont(FormFont(true));
     SetControlColor(label, QPalette::WindowText, row.color);
     label->move(left, top);
     label->SetCaption(QString::fromUtf8(row.address));

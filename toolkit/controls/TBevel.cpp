@@ -4,11 +4,7 @@
 
 #include <QPainter>
 
-TBevel::TBevel(QWidget* parent, const QString& name) : QWidget(parent)
-{
-    setObjectName(name);
-    setFocusPolicy(Qt::NoFocus);
-}
+TBevel::TBevel(QWidget* parent, const QString& name) : TControl(parent, name) {}
 
 void TBevel::paintEvent(QPaintEvent*)
 {

@@ -3,10 +3,11 @@
 // rest of the rectangle is left to whatever lies beneath.
 #pragma once
 
-#include <QString>
-#include <QWidget>
+#include "toolkit/controls/TControl.h"
 
-class TBevel : public QWidget
+#include <QString>
+
+class TBevel : public TControl
 {
     Q_OBJECT
 

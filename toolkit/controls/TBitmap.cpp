@@ -45,8 +45,3 @@ void TBitmap::Assign(const TBitmap* source)
 {
     image = source ? source->image : QImage();
 }
-
-void TBitmap::LoadFromImage(const QImage& source)
-{
-    image = source.isNull() ? QImage() : source.convertToFormat(QImage::Format_RGB32);
-}

@@ -27,8 +27,7 @@ public:
     // Copies the picture of source; no source (nullptr) empties this bitmap.
     void Assign(const TBitmap* source);
 
-    // The picture from, or as, a Qt image (for loading resources and drawing).
-    void LoadFromImage(const QImage& source);
+    // The picture as a Qt image, for drawing.
     const QImage& Image() const { return image; }
 
 private:

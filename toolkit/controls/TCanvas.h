@@ -40,10 +40,7 @@ public:
 
     TFont* Font() { return &font; }
 
-    TColor BrushColor() const { return brushColor; }
     void SetBrushColor(TColor color) { brushColor = color; }
-
-    TColor PenColor() const { return penColor; }
     void SetPenColor(TColor color) { penColor = color; }
 
     // Fills R in the brush colour; R's right and bottom edges are outside.

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-TFont::TFont() : name(QStringLiteral("MS Sans Serif")), height(11), color(clWindowText) {}
+TFont::TFont() : name(QString::fromLatin1(FormFontFamily)), height(11), color(clWindowText) {}
 
 void TFont::SetName(const QString& value)
 {

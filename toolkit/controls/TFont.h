@@ -13,8 +13,8 @@
 class TFont
 {
 public:
-    // The toolkit's default: "MS Sans Serif", 8 point (11 pixels at 96 dpi),
-    // regular, in the window-text colour.
+    // The toolkit's default: the form family (FormFontFamily), 8 point (11
+    // pixels at 96 dpi), regular, in the window-text colour.
     TFont();
 
     QString Name() const { return name; }

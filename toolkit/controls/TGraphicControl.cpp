@@ -1,7 +1,5 @@
 #include "toolkit/controls/TGraphicControl.h"
 
-#include "toolkit/hints/Hint.h"
-
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -9,43 +7,7 @@
 #include <QPointer>
 #include <QWindow>
 
-#include <optional>
-
 namespace {
-
-std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return mbLeft;
-    case Qt::RightButton:
-        return mbRight;
-    case Qt::MiddleButton:
-        return mbMiddle;
-    default:
-        return std::nullopt;
-    }
-}
-
-TShiftState ShiftStateOf(const QMouseEvent* event)
-{
-    TShiftState shift;
-    const Qt::KeyboardModifiers keys = event->modifiers();
-    if (keys & Qt::ShiftModifier)
-        shift.Include(ssShift);
-    if (keys & Qt::AltModifier)
-        shift.Include(ssAlt);
-    if (keys & Qt::ControlModifier)
-        shift.Include(ssCtrl);
-    const Qt::MouseButtons buttons = event->buttons();
-    if (buttons & Qt::LeftButton)
-        shift.Include(ssLeft);
-    if (buttons & Qt::RightButton)
-        shift.Include(ssRight);
-    if (buttons & Qt::MiddleButton)
-        shift.Include(ssMiddle);
-    return shift;
-}
 
 // The part of a window that an expose event brings back. The event's own
 // accessor is deprecated in Qt 6 in favour of paint events, which are just
@@ -104,11 +66,9 @@ void RepaintControlsWhenExposed()
 
 } // namespace
 
-TGraphicControl::TGraphicControl(QObject* owner) : QWidget(nullptr), canvas(this)
+TGraphicControl::TGraphicControl(QObject* owner) : TControl(nullptr, QString()), canvas(this)
 {
-    setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
-    CountDoubleClicksPerWindow();
     RepaintControlsWhenExposed();
     font.SetOnChange([this] { Invalidate(); });
     if (owner) {
@@ -142,22 +102,6 @@ void TGraphicControl::SetBounds(int left, int top, int width, int height)
     setGeometry(left, top, width, height);
 }
 
-QString TGraphicControl::Hint() const
-{
-    return HintOf(this);
-}
-
-void TGraphicControl::SetHint(const QString& hint)
-{
-    ::SetHint(this, hint);
-}
-
-void TGraphicControl::SetShowHint(bool value)
-{
-    showHint = value;
-    parentShowHint = false;
-}
-
 void TGraphicControl::Invalidate()
 {
     repaintPending = true;
@@ -166,17 +110,9 @@ void TGraphicControl::Invalidate()
 
 void TGraphicControl::Paint() {}
 
-void TGraphicControl::MouseDown(TMouseButton, TShiftState, int, int) {}
+void TGraphicControl::MouseDown(Qt::MouseButton) {}
 
-void TGraphicControl::MouseUp(TMouseButton, TShiftState, int, int) {}
-
-void TGraphicControl::MouseMove(TShiftState shift, int x, int y)
-{
-    if (onMouseMove)
-        onMouseMove(this, shift, x, y);
-}
-
-void TGraphicControl::Click() {}
+void TGraphicControl::MouseUp(Qt::MouseButton) {}
 
 void TGraphicControl::MouseEnter() {}
 
@@ -199,18 +135,12 @@ void TGraphicControl::paintEvent(QPaintEvent* event)
     canvas.PresentTo(painter, event->rect());
 }
 
+// The events stay with the control: they do not go on to its parent.
 void TGraphicControl::Press(QMouseEvent* event, bool secondOfDouble)
 {
     captured = event->buttons() != Qt::NoButton;
-    const std::optional<TMouseButton> button = MouseButtonOf(event->button());
-    if (!button)
-        return;
-    TShiftState shift = ShiftStateOf(event);
-    if (secondOfDouble)
-        shift.Include(ssDouble);
-    clicks.Press(event, secondOfDouble);
-    const QPoint at = event->position().toPoint();
-    MouseDown(*button, shift, at.x(), at.y());
+    PressToClick(event, secondOfDouble);
+    MouseDown(event->button());
 }
 
 void TGraphicControl::mousePressEvent(QMouseEvent* event)
@@ -226,29 +156,17 @@ void TGraphicControl::mouseDoubleClickEvent(QMouseEvent* event)
 void TGraphicControl::mouseReleaseEvent(QMouseEvent* event)
 {
     captured = event->buttons() != Qt::NoButton;
-    const std::optional<TMouseButton> button = MouseButtonOf(event->button());
-    if (!button)
-        return;
-    const QPoint at = event->position().toPoint();
-    if (clicks.Release(this, event)) {
-        // Click's handler may close the form and with it this control.
-        const QPointer<TGraphicControl> alive(this);
-        Click();
-        if (!alive)
-            return;
-    }
-    MouseUp(*button, ShiftStateOf(event), at.x(), at.y());
+    if (ReleaseToClick(event))
+        MouseUp(event->button());
 }
 
 void TGraphicControl::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
     // While a button is held on the control Qt keeps enter and leave events
     // back until the release; a held button must still learn that the
     // pointer has left it or come back, so the moves tell.
     if (captured)
-        PointerIsInside(rect().contains(at));
-    MouseMove(ShiftStateOf(event), at.x(), at.y());
+        PointerIsInside(rect().contains(event->position().toPoint()));
 }
 
 void TGraphicControl::enterEvent(QEnterEvent*)
@@ -261,12 +179,6 @@ void TGraphicControl::leaveEvent(QEvent*)
 {
     if (!captured)
         PointerIsInside(false);
-}
-
-void TGraphicControl::hideEvent(QHideEvent* event)
-{
-    clicks.Forget();
-    QWidget::hideEvent(event);
 }
 
 void TGraphicControl::PointerIsInside(bool inside)

@@ -3,19 +3,17 @@
 //
 // It turns Qt's widget events into the notifications the control classes
 // are written against: Paint when the toolkit repaints, MouseDown, MouseUp
-// and Click in the classic order, and MouseEnter/MouseLeave also while the
-// mouse is captured. A control is created with an owner, which only decides
-// its lifetime, and shows once SetParent gives it a parent.
+// and Click in the classic order (Click before the MouseUp of its release),
+// and MouseEnter/MouseLeave also while the mouse is captured. A control is
+// created with an owner, which only decides its lifetime, and shows once
+// SetParent gives it a parent.
 #pragma once
 
 #include "toolkit/controls/TCanvas.h"
+#include "toolkit/controls/TControl.h"
 #include "toolkit/controls/TFont.h"
-#include "toolkit/input/TClickTracker.h"
-#include "toolkit/input/TShiftState.h"
 
-#include <QWidget>
-
-class TGraphicControl : public QWidget
+class TGraphicControl : public TControl
 {
     Q_OBJECT
 
@@ -30,29 +28,12 @@ public:
 
     // Places the control on a parent's surface and shows it; null takes it off.
     virtual void SetParent(QWidget* parent);
-    QWidget* Parent() const { return parentWidget(); }
 
     int Left() const { return x(); }
     int Top() const { return y(); }
     int Width() const { return width(); }
     int Height() const { return height(); }
     void SetBounds(int left, int top, int width, int height);
-    void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
-    void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
-    void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
-    void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
-
-    int Tag() const { return tag; }
-    void SetTag(int value) { tag = value; }
-
-    QString Hint() const;
-    void SetHint(const QString& hint);
-    // Whether the hint is shown; turning it on or off stops taking the
-    // parent's choice.
-    bool ShowHint() const { return showHint; }
-    void SetShowHint(bool value);
-    bool ParentShowHint() const { return parentShowHint; }
-    void SetParentShowHint(bool value) { parentShowHint = value; }
 
     // The control's font; any change schedules a repaint.
     TFont* Font() { return &font; }
@@ -61,28 +42,15 @@ public:
     // Schedules a repaint, which ends in Paint.
     void Invalidate();
 
-    // For assistive technology: the control's name (empty for none), and for
-    // a control that acts on a click, the press that does what a click does.
-    virtual QString AccessibleCaption() const { return {}; }
-    virtual bool Pressable() const { return false; }
-    virtual void Press() {}
-
-    // Raised when the pointer moves over the control, or anywhere while the
-    // control holds the mouse.
-    void SetOnMouseMove(TMouseMoveEvent handler) { onMouseMove = std::move(handler); }
-
 protected:
     // Draws the control on its canvas. Called whenever the toolkit repaints it.
     virtual void Paint();
 
     // A press or release of a mouse button on the control (or, for a release,
-    // anywhere while the control holds the mouse); x and y in its own pixels.
-    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
-    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
-    virtual void MouseMove(TShiftState shift, int x, int y);
-    // A completed click of the left button: pressed on the control and
-    // released inside it, not the second press of a double-click.
-    virtual void Click();
+    // anywhere while the control holds the mouse), the second press of a
+    // double-click included.
+    virtual void MouseDown(Qt::MouseButton button);
+    virtual void MouseUp(Qt::MouseButton button);
     // The pointer has come over the control, or has left it.
     virtual void MouseEnter();
     virtual void MouseLeave();
@@ -94,7 +62,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void Press(QMouseEvent* event, bool secondOfDouble);
@@ -103,15 +70,10 @@ private:
     TCanvas canvas;
     TFont font;
     QObject* ownerLink = nullptr;
-    TMouseMoveEvent onMouseMove;
-    int tag = 0;
-    bool showHint = false;
-    bool parentShowHint = true;
     bool repaintPending = false;
     // Mouse bookkeeping: whether the pointer is over the control as far as
-    // its MouseEnter/MouseLeave went, whether a mouse button is held on it
-    // (Qt's implicit grab), and what the last left press was.
+    // its MouseEnter/MouseLeave went, and whether a mouse button is held on
+    // it (Qt's implicit grab).
     bool pointerInside = false;
     bool captured = false;
-    TClickTracker clicks;
 };

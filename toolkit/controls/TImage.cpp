@@ -4,18 +4,7 @@
 
 #include <utility>
 
-TImage::TImage(QWidget* parent, const QString& name) : QWidget(parent)
-{
-    setObjectName(name);
-    setFocusPolicy(Qt::NoFocus);
-}
-
-void TImage::SetPicture(const QImage& image)
-{
-    maker = nullptr;
-    picture = image;
-    update();
-}
+TImage::TImage(QWidget* parent, const QString& name) : TControl(parent, name) {}
 
 void TImage::SetPictureMaker(TPictureMaker pictureMaker)
 {

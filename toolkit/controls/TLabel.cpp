@@ -2,10 +2,8 @@
 
 #include <QPainter>
 
-TLabel::TLabel(QWidget* parent, const QString& name) : QWidget(parent)
+TLabel::TLabel(QWidget* parent, const QString& name) : TControl(parent, name)
 {
-    setObjectName(name);
-    setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
     AdjustSize();
 }

@@ -1,13 +1,15 @@
 // A label that sizes itself to its text: it keeps its top-left corner and
 // grows to the right. The text is drawn left-aligned on an opaque background
 // in the parent's colour. An empty label is as wide as one blank, so that it
-// still covers what an earlier text left behind.
+// still covers what an earlier text left behind. Static text to assistive
+// technology.
 #pragma once
 
-#include <QString>
-#include <QWidget>
+#include "toolkit/controls/TControl.h"
 
-class TLabel : public QWidget
+#include <QString>
+
+class TLabel : public TControl
 {
     Q_OBJECT
 
@@ -19,6 +21,9 @@ public:
 
     // Call after a change of font, so that the size follows it.
     void AdjustSize();
+
+    QAccessible::Role AccessibleRole() const override { return QAccessible::StaticText; }
+    QString AccessibleCaption() const override { return caption; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

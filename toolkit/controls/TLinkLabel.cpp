@@ -1,8 +1,6 @@
 #include "toolkit/controls/TLinkLabel.h"
 
-#include <QMouseEvent>
-
-TLinkLabel::TLinkLabel(QWidget* parent, const QString& name) : QLabel(parent)
+TLinkLabel::TLinkLabel(QWidget* parent, const QString& name) : TClickable<QLabel>(parent)
 {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
@@ -14,7 +12,6 @@ TLinkLabel::TLinkLabel(QWidget* parent, const QString& name) : QLabel(parent)
     setIndent(0);
     setContentsMargins(0, 0, 0, 0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    CountDoubleClicksPerWindow();
 }
 
 void TLinkLabel::SetCaption(const QString& text)
@@ -24,35 +21,4 @@ void TLinkLabel::SetCaption(const QString& text)
     // of one line.
     const QFontMetrics metrics(font());
     resize(metrics.horizontalAdvance(text), metrics.height());
-}
-
-void TLinkLabel::SetOnClick(std::function<void()> handler)
-{
-    onClick = std::move(handler);
-}
-
-void TLinkLabel::mousePressEvent(QMouseEvent* event)
-{
-    clicks.Press(event, false);
-    QLabel::mousePressEvent(event);
-}
-
-// A double-click opens the address once: its first press and release have
-// clicked already, and the second press starts no click.
-void TLinkLabel::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    clicks.Press(event, true);
-}
-
-void TLinkLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (clicks.Release(this, event) && onClick)
-        onClick();
-    QLabel::mouseReleaseEvent(event);
-}
-
-void TLinkLabel::hideEvent(QHideEvent* event)
-{
-    clicks.Forget();
-    QLabel::hideEvent(event);
 }

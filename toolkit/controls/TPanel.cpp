@@ -3,15 +3,9 @@
 #include "toolkit/look/SystemLook.h"
 
 #include <QChildEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
-TPanel::TPanel(QWidget* parent, const QString& name) : QWidget(parent)
-{
-    setObjectName(name);
-    setFocusPolicy(Qt::NoFocus);
-    CountDoubleClicksPerWindow();
-}
+TPanel::TPanel(QWidget* parent, const QString& name) : TControl(parent, name) {}
 
 void TPanel::SetColor(TColor value)
 {
@@ -58,15 +52,9 @@ void TPanel::SetBevel(TBevelCut value)
     update();
 }
 
-void TPanel::SetOnClick(std::function<void()> handler)
+QAccessible::Role TPanel::AccessibleRole() const
 {
-    onClick = std::move(handler);
-}
-
-void TPanel::Click()
-{
-    if (onClick)
-        onClick();
+    return Clickable() ? QAccessible::PushButton : QAccessible::StaticText;
 }
 
 void TPanel::paintEvent(QPaintEvent*)
@@ -98,28 +86,4 @@ void TPanel::paintEvent(QPaintEvent*)
         painter.setPen(ToQColor(captionColor));
         painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, caption);
     }
-}
-
-void TPanel::mousePressEvent(QMouseEvent* event)
-{
-    clicks.Press(event, false);
-    QWidget::mousePressEvent(event);
-}
-
-void TPanel::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    clicks.Press(event, true);
-}
-
-void TPanel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (clicks.Release(this, event))
-        Click();
-    QWidget::mouseReleaseEvent(event);
-}
-
-void TPanel::hideEvent(QHideEvent* event)
-{
-    clicks.Forget();
-    QWidget::hideEvent(event);
 }

@@ -33,7 +33,7 @@ void InstallFontSubstitutes()
 {
 #ifndef Q_OS_WIN
     const std::array<std::pair<const char*, const char*>, 3> substitutes{{
-        {"MS Sans Serif", "Liberation Sans"},
+        {FormFontFamily, "Liberation Sans"},
         {"Arial", "Liberation Sans"},
         {"Times New Roman", "Liberation Serif"},
     }};
@@ -91,12 +91,12 @@ QFont MakeFont(const QString& family, int pixelHeight, bool bold)
     return font;
 }
 
-QFont FormFont()
+QFont FormFont(bool bold)
 {
-    return MakeFont(QStringLiteral("MS Sans Serif"), 11);
+    return MakeFont(QString::fromLatin1(FormFontFamily), 11, bold);
 }
 
 QFont StatusBarFont()
 {
-    return MakeFont(QStringLiteral("MS Sans Serif"), 12);
+    return MakeFont(QString::fromLatin1(FormFontFamily), 12);
 }

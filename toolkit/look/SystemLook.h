@@ -31,8 +31,11 @@ void FillBackground(QWidget* control, TColor color, QPalette::ColorRole role = Q
 // by Liberation Serif.
 QFont MakeFont(const QString& family, int pixelHeight, bool bold = false);
 
-// The base font of every form: "MS Sans Serif", 11 pixels, regular.
-QFont FormFont();
+// The family the forms are laid out in.
+constexpr char FormFontFamily[] = "MS Sans Serif";
+
+// The base font of every form: the form family, 11 pixels, regular or bold.
+QFont FormFont(bool bold = false);
 
 // The status bar's font.
 QFont StatusBarFont();

@@ -1,4 +1,4 @@
-#include "dialogs/TDialogForm.h"
+#include "toolkit/controls/TDialogForm.h"
 
 #include "toolkit/look/SystemLook.h"
 #include "toolkit/platform/WindowPlacement.h"

@@ -1,0 +1,23 @@
+// The parts of the main window that Qt would make otherwise than the form
+// has them: a client area of fixed size, a menu bar inside the window, and a
+// status bar that shows only what it is told.
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class QMainWindow;
+class QMenuBar;
+class QStatusBar;
+class QWidget;
+
+// The window's client area: the window is that plus the menu bar above it,
+// whatever height the menu bar takes, and cannot be resized.
+QWidget* MakeFixedClientArea(QMainWindow* window, const QString& name, QSize size);
+
+// The window's menu bar, inside the window on every desktop.
+QMenuBar* MakeMenuBarInWindow(QMainWindow* window, const QString& name);
+
+// A status bar that the form places where it likes, empty until it is given
+// a message.
+QStatusBar* MakeStatusBar(QWidget* parent, const QString& name);
