@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -127,6 +128,12 @@ void TestAccessibility::selectors()
     QCOMPARE(probe->Find<TPanel>(panel)->Caption(), name.section(QLatin1Char(','), 0, 0));
 }
 
+// The colours' Czech names, written out here rather than taken from the
+// program's table, black to silver.
+constexpr std::array<const char*, BandColorCount> CzechColorNames{
+    "Černá", "Hnědá",   "Červená", "Oranžová", "Žlutá", "Zelená",
+    "Modrá", "Fialová", "Šedá",    "Bílá",     "Zlatá", "Stříbrná"};
+
 void TestAccessibility::everySelectorIsANamedButton()
 {
     for (const TSelector& selector : Selectors) {
@@ -134,7 +141,8 @@ void TestAccessibility::everySelectorIsANamedButton()
         QAccessibleInterface* iface = Accessible(panel);
         QCOMPARE(iface->role(), QAccessible::PushButton);
         QCOMPARE(iface->text(QAccessible::Name),
-                 panel->Caption() + QStringLiteral(", %1.proužek").arg(selector.band));
+                 QString::fromUtf8(CzechColorNames[std::size_t(selector.color)]) +
+                     QStringLiteral(", %1.proužek").arg(selector.band));
     }
 }
 

@@ -3,9 +3,12 @@
 //
 // The actions are real input events delivered to the windows (mouse clicks,
 // double-clicks, wheel turns and keys through Qt's window layer), chosen from
-// a seeded generator, so a run can be repeated exactly. The model knows only
-// the reading operations, the grid tables and the rules of the tab row and the
-// menu; it does not look at the widgets to decide what an action should do.
+// a seeded generator, so a run can be repeated exactly. The model knows the
+// reading operations, the grid tables, where the form puts the reading panel,
+// and the rules of the tab row and the menu. What Qt and the fonts lay out
+// (where the tabs and the sheet under them stand, how wide a link's text is)
+// it takes from the window; it never asks a control what it shows or what a
+// click on it does.
 //
 // Environment: ODPORNIK_EXERCISER_SEED (default 1) and
 // ODPORNIK_EXERCISER_ACTIONS (default 3000). On a mismatch the test prints the
@@ -213,6 +216,9 @@ struct TModel
     }
 };
 
+// Where the form puts the reading panel in the client area.
+constexpr QRect ReadingPanelPlace(0, 8, 449, 105);
+
 QPoint SelectorCentre(const TSelector& selector)
 {
     const TGridTab& tab = *GridTabFor(selector.bandCount);
@@ -289,7 +295,7 @@ private:
         const QPoint inWindow = FromClient(at);
         // The reading panel lies over the top row of the page control and
         // takes no clicks.
-        if (probe->Find(QStringLiteral("Panel45"))->geometry().contains(at))
+        if (ReadingPanelPlace.contains(at))
             return;
         QTabBar* tabs = Pages()->tabBar();
         for (int tab = 0; tab < tabs->count(); ++tab) {
