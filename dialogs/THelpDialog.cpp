@@ -119,20 +119,12 @@ asi to bude závislost odporu na okolní teplotě.
 
 )";
 
-// The lines of the help texts were broken by hand for the form font's
-// narrow glyphs, 13 pixels a line. Its substitute is a little wider and a
-// little lower: squeezed to 95 percent every line fits its memo as written,
-// and a fixed line pitch keeps the text as tall as it was laid out.
-constexpr int MemoStretch = 95;
+// The lines of the help texts were broken by hand for the form font, 13
+// pixels a line. In the font as narrow as the forms were laid out in, every
+// line fits its memo as written, and a fixed line pitch keeps the text as
+// tall as it was laid out.
 constexpr int MemoLinePitch = 13;
 constexpr int MemoSideMargin = 2;
-
-QFont MemoFont()
-{
-    QFont font = FormFont();
-    font.setStretch(MemoStretch);
-    return font;
-}
 
 // A memo's text as a raw string holds one memo line per source line, between
 // the line that opens the string and the line that closes it. This drops the
@@ -179,7 +171,7 @@ TMemo* MakeMemo(QScrollArea* box, const QRect& bounds, const QString& text)
 
     auto* memo = new TMemo(contents, QStringLiteral("Memo1"));
     memo->setGeometry(bounds);
-    memo->setFont(MemoFont());
+    memo->setFont(FormFontAsLaidOut());
     memo->SetLines(text, MemoLinePitch, MemoSideMargin);
     SetControlColor(memo, QPalette::Base, clBtnFace);
     SetControlColor(memo, QPalette::Text, clWindowText);

@@ -27,6 +27,10 @@ QColor SystemColor(TColor color)
     }
 }
 
+// How far the form font's stand-in is squeezed to be as wide as the form
+// font was, in percent.
+constexpr int AsLaidOutStretch = 95;
+
 // Fonts the forms name that Linux does not ship, with metric-compatible (or
 // closest) free fonts from Debian.
 void InstallFontSubstitutes()
@@ -94,6 +98,15 @@ QFont MakeFont(const QString& family, int pixelHeight, bool bold)
 QFont FormFont(bool bold)
 {
     return MakeFont(QString::fromLatin1(FormFontFamily), 11, bold);
+}
+
+QFont FormFontAsLaidOut()
+{
+    // The form font's stand-in is a little wider than the form font's narrow
+    // glyphs: squeezed, a line broken for the form font fits as it did.
+    QFont font = FormFont();
+    font.setStretch(AsLaidOutStretch);
+    return font;
 }
 
 QFont StatusBarFont()

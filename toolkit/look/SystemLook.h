@@ -37,5 +37,9 @@ constexpr char FormFontFamily[] = "MS Sans Serif";
 // The base font of every form: the form family, 11 pixels, regular or bold.
 QFont FormFont(bool bold = false);
 
+// The form font as wide as the forms were laid out in, for text whose lines
+// were broken by hand to fit.
+QFont FormFontAsLaidOut();
+
 // The status bar's font.
 QFont StatusBarFont();
