@@ -51,33 +51,19 @@ private:
     void Label2Click();
 };
 
-// The dialogs by the names the menu opens them with.
+// A dialog by the name the menu opens it with: its row made on its own.
+template <THelpPage Page> class TNamedHelpDialog : public THelpDialog
+{
+public:
+    TNamedHelpDialog() : THelpDialog(Page) {}
+};
 
 // The program's name and version, its terms of use, and the two links to the
 // author: the web page and a new mail message.
-class TAbout : public THelpDialog
-{
-public:
-    TAbout() : THelpDialog(hpAbout) {}
-};
-
+using TAbout = TNamedHelpDialog<hpAbout>;
 // How to use the program.
-class TInstruction : public THelpDialog
-{
-public:
-    TInstruction() : THelpDialog(hpInstruction) {}
-};
-
+using TInstruction = TNamedHelpDialog<hpInstruction>;
 // What the percentage (the tolerance) of a reading means.
-class TPercentage : public THelpDialog
-{
-public:
-    TPercentage() : THelpDialog(hpPercentage) {}
-};
-
+using TPercentage = TNamedHelpDialog<hpPercentage>;
 // What the ppm/°C figure of a six-band reading means.
-class TPPM : public THelpDialog
-{
-public:
-    TPPM() : THelpDialog(hpPPM) {}
-};
+using TPPM = TNamedHelpDialog<hpPPM>;

@@ -1,10 +1,11 @@
 #include "toolkit/controls/TGraphicControl.h"
 
+#include "toolkit/input/ApplicationFilter.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QWindow>
 
 namespace {
@@ -54,22 +55,12 @@ protected:
     }
 };
 
-void RepaintControlsWhenExposed()
-{
-    static QPointer<TExposeRepaint> filter;
-    QCoreApplication* application = QCoreApplication::instance();
-    if (filter || !application)
-        return;
-    filter = new TExposeRepaint(application);
-    application->installEventFilter(filter);
-}
-
 } // namespace
 
 TGraphicControl::TGraphicControl(QObject* owner) : TControl(nullptr, QString()), canvas(this)
 {
     setMouseTracking(true);
-    RepaintControlsWhenExposed();
+    InstallApplicationFilterOnce<TExposeRepaint>();
     font.SetOnChange([this] { Invalidate(); });
     if (owner) {
         // The owner is not the parent (a control is owned by its form but may

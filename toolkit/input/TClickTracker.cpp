@@ -1,5 +1,7 @@
 #include "toolkit/input/TClickTracker.h"
 
+#include "toolkit/input/ApplicationFilter.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -92,10 +94,5 @@ bool TClickTracker::Release(const QWidget* control, const QMouseEvent* event)
 
 void CountDoubleClicksPerWindow()
 {
-    static QPointer<TDoubleClickFilter> filter;
-    QCoreApplication* application = QCoreApplication::instance();
-    if (filter || !application)
-        return;
-    filter = new TDoubleClickFilter(application);
-    application->installEventFilter(filter);
+    InstallApplicationFilterOnce<TDoubleClickFilter>();
 }
