@@ -134,11 +134,11 @@ void TMain::CreateLinks()
 {
     TLinkLabel* web = MakeAuthorLink(client, QStringLiteral("Label8"), alWebPage, 248, 480);
     SetHint(web, AuthorLinkHint(alWebPage));
-    web->SetOnClick([this] { Label8Click(); });
+    web->SetOnClick([this](QObject*) { Label8Click(); });
 
     TLinkLabel* mail = MakeAuthorLink(client, QStringLiteral("Label9"), alMail, 56, 480);
     SetHint(mail, AuthorLinkHint(alMail));
-    mail->SetOnClick([this] { Label9Click(); });
+    mail->SetOnClick([this](QObject*) { Label9Click(); });
 }
 
 void TMain::CreateReadingPanel()
@@ -220,7 +220,7 @@ void TMain::CreateGrid(QWidget* sheet, const TGridTab& tab)
         panel->SetBevel(bvRaised);
         panel->setCursor(Qt::CrossCursor);
         SetHint(panel, QString::fromStdString(SelectorHint(selector.band)));
-        panel->SetOnClick([this, selector] { SelectorClick(selector); });
+        panel->SetOnClick([this, selector](QObject*) { SelectorClick(selector); });
         SetAccessibleName(panel, SelectorAccessibleName(selector));
     }
 }

@@ -2,6 +2,8 @@
 
 #include "toolkit/input/MousePointer.h"
 
+#include <QPointer>
+
 namespace {
 
 constexpr TColor BevelLight = 0xEDF4F8;
@@ -70,19 +72,30 @@ void TFlatButton::Paint()
     DrawLook(TLook::Normal);
 }
 
-void TFlatButton::MouseDown(Qt::MouseButton button)
+void TFlatButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
-    if (button == Qt::LeftButton && enabled)
+    TGraphicControl::MouseDown(button, shift, x, y);
+    if (button != mbLeft || !enabled)
+        return;
+    // The handler may close the form and with it the button.
+    const QPointer<TFlatButton> alive(this);
+    if (onMouseDown)
+        onMouseDown(this, button, shift, x, y);
+    if (alive)
         DrawLook(TLook::Pressed);
 }
 
-void TFlatButton::MouseUp(Qt::MouseButton button)
+void TFlatButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
-    if (button != Qt::LeftButton || !enabled)
+    TGraphicControl::MouseUp(button, shift, x, y);
+    if (button != mbLeft || !enabled)
         return;
-    // The click's handler, run just before, may have moved things about: ask
-    // where the pointer is now.
-    if (ControlAtPos(PointerPos()) == this)
+    const QPointer<TFlatButton> alive(this);
+    if (onMouseUp)
+        onMouseUp(this, button, shift, x, y);
+    // The handlers run just before (the click's and this one) may have moved
+    // things about: ask where the pointer is now.
+    if (alive && ControlAtPos(PointerPos()) == this)
         DrawLook(TLook::Hover);
 }
 
@@ -100,13 +113,18 @@ QAccessible::Role TFlatButton::AccessibleRole() const
 
 void TFlatButton::MouseEnter()
 {
-    if (enabled)
-        DrawLook(TLook::Hover);
+    if (!enabled)
+        return;
+    DrawLook(TLook::Hover);
+    if (onMouseEnter)
+        onMouseEnter(this);
 }
 
 void TFlatButton::MouseLeave()
 {
     DrawLook(TLook::Normal);
+    if (enabled && onMouseLeave)
+        onMouseLeave(this);
 }
 
 void TFlatButton::DrawLook(TLook look)

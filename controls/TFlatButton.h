@@ -14,6 +14,8 @@
 
 #include <QString>
 
+#include <utility>
+
 class TFlatButton : public TGraphicControl
 {
     Q_OBJECT
@@ -62,6 +64,16 @@ public:
     // Enabled is true.
     void Click() override;
 
+    // Raised for a press and a release of the left button while Enabled is
+    // true: OnMouseDown before the pressed look is drawn, OnMouseUp before
+    // the hover look.
+    void SetOnMouseDown(TMouseEvent handler) { onMouseDown = std::move(handler); }
+    void SetOnMouseUp(TMouseEvent handler) { onMouseUp = std::move(handler); }
+    // Raised after the hover look and after the normal look that the pointer
+    // leaving draws, and only while Enabled is true.
+    void SetOnMouseEnter(TNotifyEvent handler) { onMouseEnter = std::move(handler); }
+    void SetOnMouseLeave(TNotifyEvent handler) { onMouseLeave = std::move(handler); }
+
     // A push button named by its caption to assistive technology while
     // Enabled is true; its press is a click.
     QAccessible::Role AccessibleRole() const override;
@@ -69,8 +81,8 @@ public:
 
 protected:
     void Paint() override;
-    void MouseDown(Qt::MouseButton button) override;
-    void MouseUp(Qt::MouseButton button) override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseEnter() override;
     void MouseLeave() override;
 
@@ -91,6 +103,10 @@ private:
     TColor colorOverCaption;
     TColor colorOver;
     TColor colorDown;
+    TMouseEvent onMouseDown;
+    TMouseEvent onMouseUp;
+    TNotifyEvent onMouseEnter;
+    TNotifyEvent onMouseLeave;
     bool enabled;
     TBitmap glyph;
     bool showCaption;

@@ -237,7 +237,7 @@ THelpDialog::THelpDialog(THelpPage page)
     const auto makeButton = [&] {
         TFlatButton* button =
             MakeOkButton(this, text.button, text.buttonBorder, text.buttonFontHeight);
-        button->SetOnClick([this] { FlatButton1Click(); });
+        button->SetOnClick([this](QObject*) { FlatButton1Click(); });
     };
     if (!text.authorLinks) {
         makeBox();
@@ -249,10 +249,10 @@ THelpDialog::THelpDialog(THelpPage page)
     makeButton();
     TLinkLabel* web = MakeAuthorLink(this, QStringLiteral("Label1"), alWebPage, WebLinkPlace.x(),
                                      WebLinkPlace.y());
-    web->SetOnClick([this] { Label1Click(); });
+    web->SetOnClick([this](QObject*) { Label1Click(); });
     TLinkLabel* mail = MakeAuthorLink(this, QStringLiteral("Label2"), alMail, MailLinkPlace.x(),
                                       MailLinkPlace.y());
-    mail->SetOnClick([this] { Label2Click(); });
+    mail->SetOnClick([this](QObject*) { Label2Click(); });
     makeBox();
 }
 

@@ -4,6 +4,7 @@
 // Qt does its own grab, enter and leave and QCursor::pos() agrees.
 #pragma once
 
+#include "toolkit/input/TShiftState.h"
 #include "toolkit/look/PixelColor.h"
 #include "toolkit/look/SystemColors.h"
 #include "toolkit/look/SystemLook.h"
@@ -69,6 +70,19 @@ inline QRect BoundsOfOthers(const QImage& image, const std::set<TColor>& colors,
             if (!colors.count(PixelOf(image, x, y)))
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
+}
+
+// A shift state as the letters of its members, {SACLRMD} when all are in.
+inline QString ShiftName(TShiftState shift)
+{
+    QString name;
+    const std::pair<TShiftStateItem, char> letters[] = {
+        {ssShift, 'S'}, {ssAlt, 'A'},    {ssCtrl, 'C'},  {ssLeft, 'L'},
+        {ssRight, 'R'}, {ssMiddle, 'M'}, {ssDouble, 'D'}};
+    for (const auto& [item, letter] : letters)
+        if (shift.Contains(item))
+            name += QLatin1Char(letter);
+    return QLatin1Char('{') + name + QLatin1Char('}');
 }
 
 class TestPointer

@@ -1,5 +1,6 @@
-// The flat button under the mouse: the look on the screen after each step
-// of the user's, and when OnClick runs, with the look it runs under.
+// The flat button under the mouse: which handlers run, in what order, with
+// what sender, shift state and point, which look is on the screen while each
+// runs, and which look each step of the user's leaves.
 #include "FlatButtonFixture.h"
 
 #include <QTest>
@@ -7,10 +8,11 @@
 namespace {
 
 enum Step {
-    MoveIn,      // to (5, 5) of the button
+    MoveIn,      // to (6, 4) of the button
     MoveInAgain, // to (30, 12) of the button
     MoveOut,     // beside the button
     PressLeft,
+    PressLeftShiftCtrl,
     ReleaseLeft,
     PressRight,
     ReleaseRight,
@@ -31,10 +33,10 @@ private slots:
     void cleanup();
     void handlersAndLooks_data();
     void handlersAndLooks();
-    void secondPressOfADoubleClickDrawsPressed();
 
 private:
     void Do(Step step);
+    void Record(QObject* sender, const QString& what);
 
     QWidget* host = nullptr;
     TFlatButton* button = nullptr;
@@ -54,7 +56,22 @@ void FlatButtonMouseTest::init()
     QTRY_COMPARE(LookOnScreen(button), QStringLiteral("normal"));
 
     log.clear();
-    button->SetOnClick([this] { log << QStringLiteral("click@") + LookOnScreen(button); });
+    const auto mouse = [this](const QString& what) {
+        return
+            [this, what](QObject* sender, TMouseButton pressed, TShiftState shift, int x, int y) {
+                Record(sender,
+                       QStringLiteral("%1 %2 %3 %4,%5")
+                           .arg(what, pressed == mbLeft ? QStringLiteral("L") : QStringLiteral("?"),
+                                ShiftName(shift))
+                           .arg(x)
+                           .arg(y));
+            };
+    };
+    button->SetOnMouseDown(mouse(QStringLiteral("down")));
+    button->SetOnMouseUp(mouse(QStringLiteral("up")));
+    button->SetOnClick([this](QObject* sender) { Record(sender, QStringLiteral("click")); });
+    button->SetOnMouseEnter([this](QObject* sender) { Record(sender, QStringLiteral("enter")); });
+    button->SetOnMouseLeave([this](QObject* sender) { Record(sender, QStringLiteral("leave")); });
 }
 
 void FlatButtonMouseTest::cleanup()
@@ -63,11 +80,18 @@ void FlatButtonMouseTest::cleanup()
     delete host;
 }
 
+// Each handler notes itself and the look the screen shows while it runs.
+void FlatButtonMouseTest::Record(QObject* sender, const QString& what)
+{
+    log << (sender == button ? what + QLatin1Char('@') + LookOnScreen(button)
+                             : QStringLiteral("wrong sender"));
+}
+
 void FlatButtonMouseTest::Do(Step step)
 {
     switch (step) {
     case MoveIn:
-        pointer->MoveTo(button, QPoint(5, 5));
+        pointer->MoveTo(button, QPoint(6, 4));
         break;
     case MoveInAgain:
         pointer->MoveTo(button, QPoint(30, 12));
@@ -77,6 +101,9 @@ void FlatButtonMouseTest::Do(Step step)
         break;
     case PressLeft:
         pointer->Press(Qt::LeftButton);
+        break;
+    case PressLeftShiftCtrl:
+        pointer->Press(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
         break;
     case ReleaseLeft:
         pointer->Release(Qt::LeftButton);
@@ -107,38 +134,70 @@ void FlatButtonMouseTest::handlersAndLooks_data()
     QTest::addColumn<QList<int>>("steps");
     QTest::addColumn<QStringList>("expected");
 
-    // A double-click is one step: its first press and release click, its
-    // second press draws the pressed look and its release the hover look.
-    QTest::newRow("pointer comes over") << QList<int>{MoveIn} << QStringList{"hover"};
+    // The handlers' notes, and after each step "=" and the look it leaves. The
+    // pointer goes in at (6, 4) of the button; beside it is (140, 70). A
+    // double-click is one step.
+    QTest::newRow("pointer comes over")
+        << QList<int>{MoveIn} << QStringList{"enter@hover", "=hover"};
     QTest::newRow("pointer leaves")
-        << QList<int>{MoveIn, MoveOut} << QStringList{"hover", "normal"};
-    QTest::newRow("held down") << QList<int>{MoveIn, PressLeft} << QStringList{"hover", "pressed"};
-    QTest::newRow("click: normal look while OnClick runs")
+        << QList<int>{MoveIn, MoveOut}
+        << QStringList{"enter@hover", "=hover", "leave@normal", "=normal"};
+    QTest::newRow("held down: OnMouseDown before the pressed look")
+        << QList<int>{MoveIn, PressLeft}
+        << QStringList{"enter@hover", "=hover", "down L {L} 6,4@hover", "=pressed"};
+    QTest::newRow("click: normal look while OnClick runs, OnMouseUp before the hover look")
         << QList<int>{MoveIn, PressLeft, ReleaseLeft}
-        << QStringList{"hover", "pressed", "click@normal", "hover"};
+        << QStringList{"enter@hover", "=hover",       "down L {L} 6,4@hover",
+                       "=pressed",    "click@normal", "up L {} 6,4@normal",
+                       "=hover"};
+    QTest::newRow("keys held at the press")
+        << QList<int>{MoveIn, PressLeftShiftCtrl, ReleaseLeft}
+        << QStringList{"enter@hover", "=hover",       "down L {SCL} 6,4@hover",
+                       "=pressed",    "click@normal", "up L {} 6,4@normal",
+                       "=hover"};
     QTest::newRow("released outside: no click")
         << QList<int>{MoveIn, PressLeft, MoveOut, ReleaseLeft}
-        << QStringList{"hover", "pressed", "normal", "normal"};
+        << QStringList{"enter@hover",  "=hover",  "down L {L} 6,4@hover",  "=pressed",
+                       "leave@normal", "=normal", "up L {} 140,70@normal", "=normal"};
     QTest::newRow("dragged off and back: hover, not pressed")
         << QList<int>{MoveIn, PressLeft, MoveOut, MoveInAgain}
-        << QStringList{"hover", "pressed", "normal", "hover"};
+        << QStringList{"enter@hover",  "=hover",  "down L {L} 6,4@hover", "=pressed",
+                       "leave@normal", "=normal", "enter@hover",          "=hover"};
     QTest::newRow("dragged off and back, released: click")
         << QList<int>{MoveIn, PressLeft, MoveOut, MoveInAgain, ReleaseLeft}
-        << QStringList{"hover", "pressed", "normal", "hover", "click@normal", "hover"};
-    QTest::newRow("double-click: one click")
-        << QList<int>{MoveIn, DoubleClickLeft} << QStringList{"hover", "click@normal", "hover"};
+        << QStringList{"enter@hover",
+                       "=hover",
+                       "down L {L} 6,4@hover",
+                       "=pressed",
+                       "leave@normal",
+                       "=normal",
+                       "enter@hover",
+                       "=hover",
+                       "click@normal",
+                       "up L {} 30,12@normal",
+                       "=hover"};
+    QTest::newRow("double-click: one click, the second press marked and drawn pressed")
+        << QList<int>{MoveIn, DoubleClickLeft}
+        << QStringList{"enter@hover",          "=hover",
+                       "down L {L} 6,4@hover", "click@normal",
+                       "up L {} 6,4@normal",   "down L {LD} 6,4@hover",
+                       "up L {} 6,4@pressed",  "=hover"};
     QTest::newRow("right button: nothing")
-        << QList<int>{MoveIn, PressRight, ReleaseRight} << QStringList{"hover", "hover", "hover"};
+        << QList<int>{MoveIn, PressRight, ReleaseRight}
+        << QStringList{"enter@hover", "=hover", "=hover", "=hover"};
     QTest::newRow("middle button: nothing")
-        << QList<int>{MoveIn, PressMiddle, ReleaseMiddle} << QStringList{"hover", "hover", "hover"};
-    QTest::newRow("disabled: no click, no looks")
+        << QList<int>{MoveIn, PressMiddle, ReleaseMiddle}
+        << QStringList{"enter@hover", "=hover", "=hover", "=hover"};
+    QTest::newRow("disabled: no handlers, no looks")
         << QList<int>{Disable, MoveIn, PressLeft, ReleaseLeft, DoubleClickLeft}
-        << QStringList{"normal", "normal", "normal", "normal", "normal"};
+        << QStringList{"=normal", "=normal", "=normal", "=normal", "=normal"};
     QTest::newRow("disabled while over: leaving still draws normal")
-        << QList<int>{MoveIn, Disable, MoveOut} << QStringList{"hover", "hover", "normal"};
+        << QList<int>{MoveIn, Disable, MoveOut}
+        << QStringList{"enter@hover", "=hover", "=hover", "=normal"};
     QTest::newRow("disabled while held: the click still repaints")
         << QList<int>{MoveIn, PressLeft, Disable, ReleaseLeft}
-        << QStringList{"hover", "pressed", "pressed", "normal"};
+        << QStringList{"enter@hover", "=hover",   "down L {L} 6,4@hover",
+                       "=pressed",    "=pressed", "=normal"};
 }
 
 void FlatButtonMouseTest::handlersAndLooks()
@@ -148,36 +207,10 @@ void FlatButtonMouseTest::handlersAndLooks()
 
     for (const int step : steps) {
         Do(static_cast<Step>(step));
-        log << LookOnScreen(button);
+        log << QLatin1Char('=') + LookOnScreen(button);
     }
 
     QCOMPARE(log, expected);
-}
-
-// The double-click step above shows only where it ends; the looks in between
-// are read as each release reaches the button.
-void FlatButtonMouseTest::secondPressOfADoubleClickDrawsPressed()
-{
-    struct TReleaseWatch : QObject
-    {
-        TFlatButton* button;
-        QStringList looks;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::MouseButtonRelease)
-                looks << LookOnScreen(button);
-            return false;
-        }
-    } watch;
-    watch.button = button;
-    button->installEventFilter(&watch);
-
-    Do(MoveIn);
-    Do(DoubleClickLeft);
-
-    QCOMPARE(watch.looks, QStringList({"pressed", "pressed"}));
-    QCOMPARE(log, QStringList{"click@normal"});
-    QCOMPARE(LookOnScreen(button), QStringLiteral("hover"));
 }
 
 QTEST_MAIN(FlatButtonMouseTest)

@@ -1,5 +1,5 @@
 // The windowless control base: the order in which mouse notifications reach
-// a control (Click before MouseUp, double-clicks, other buttons),
+// a control (Click before MouseUp, the double-click mark, other buttons),
 // enter and leave also while the mouse is held, repaints ending in Paint,
 // the pointer queries, and who destroys a control.
 #include "TestSupport.h"
@@ -12,18 +12,17 @@
 
 namespace {
 
-QString ButtonName(Qt::MouseButton button)
+QString ButtonName(TMouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton:
+    case mbLeft:
         return QStringLiteral("L");
-    case Qt::RightButton:
+    case mbRight:
         return QStringLiteral("R");
-    case Qt::MiddleButton:
+    case mbMiddle:
         return QStringLiteral("M");
-    default:
-        return QStringLiteral("?");
     }
+    return QStringLiteral("?");
 }
 
 // Writes down every notification it gets.
@@ -36,13 +35,19 @@ public:
 
 protected:
     void Paint() override { ++paints; }
-    void MouseDown(Qt::MouseButton button) override
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override
     {
-        log << QStringLiteral("down ") + ButtonName(button);
+        log << QStringLiteral("down %1 %2 %3,%4")
+                   .arg(ButtonName(button), ShiftName(shift))
+                   .arg(x)
+                   .arg(y);
     }
-    void MouseUp(Qt::MouseButton button) override
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override
     {
-        log << QStringLiteral("up ") + ButtonName(button);
+        log << QStringLiteral("up %1 %2 %3,%4")
+                   .arg(ButtonName(button), ShiftName(shift))
+                   .arg(x)
+                   .arg(y);
     }
     void Click() override { log << QStringLiteral("click"); }
     void MouseEnter() override { log << QStringLiteral("enter"); }
@@ -55,6 +60,7 @@ enum Step {
     MoveInAgain, // to (30, 12) of the control
     MoveOut,     // to a point of the window beside the control
     PressLeft,
+    PressLeftShiftCtrl,
     ReleaseLeft,
     PressRight,
     ReleaseRight,
@@ -125,6 +131,9 @@ void GraphicControlTest::Do(Step step)
     case PressLeft:
         pointer->Press(Qt::LeftButton);
         break;
+    case PressLeftShiftCtrl:
+        pointer->Press(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        break;
     case ReleaseLeft:
         pointer->Release(Qt::LeftButton);
         break;
@@ -152,26 +161,33 @@ void GraphicControlTest::mouseNotificationsArriveInOrder_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("over and away") << QList<int>{MoveIn, MoveOut} << QStringList{"enter", "leave"};
-    QTest::newRow("click: Click before MouseUp") << QList<int>{MoveIn, PressLeft, ReleaseLeft}
-                                                 << QStringList{"enter", "down L", "click", "up L"};
+    QTest::newRow("click: Click before MouseUp")
+        << QList<int>{MoveIn, PressLeft, ReleaseLeft}
+        << QStringList{"enter", "down L {L} 5,5", "click", "up L {} 5,5"};
+    QTest::newRow("keys held at the press")
+        << QList<int>{MoveIn, PressLeftShiftCtrl, ReleaseLeft}
+        << QStringList{"enter", "down L {SCL} 5,5", "click", "up L {} 5,5"};
     QTest::newRow("released outside: leave while held, no click")
         << QList<int>{MoveIn, PressLeft, MoveOut, ReleaseLeft}
-        << QStringList{"enter", "down L", "leave", "up L"};
+        << QStringList{"enter", "down L {L} 5,5", "leave", "up L {} 140,70"};
     QTest::newRow("dragged off and back: click where released")
         << QList<int>{MoveIn, PressLeft, MoveOut, MoveInAgain, ReleaseLeft}
-        << QStringList{"enter", "down L", "leave", "enter", "click", "up L"};
+        << QStringList{"enter", "down L {L} 5,5", "leave", "enter", "click", "up L {} 30,12"};
     QTest::newRow("pressed beside, released on it: no click")
         << QList<int>{MoveOut, PressLeft, MoveIn, ReleaseLeft} << QStringList{"enter"};
-    QTest::newRow("double-click: one click")
+    QTest::newRow("double-click: one click, second press marked")
         << QList<int>{MoveIn, DoubleClickLeft}
-        << QStringList{"enter", "down L", "click", "up L", "down L", "up L"};
+        << QStringList{"enter",       "down L {L} 5,5",  "click",
+                       "up L {} 5,5", "down L {LD} 5,5", "up L {} 5,5"};
     QTest::newRow("right button: no click")
-        << QList<int>{MoveIn, PressRight, ReleaseRight} << QStringList{"enter", "down R", "up R"};
+        << QList<int>{MoveIn, PressRight, ReleaseRight}
+        << QStringList{"enter", "down R {R} 5,5", "up R {} 5,5"};
     QTest::newRow("right button held off the control")
         << QList<int>{MoveIn, PressRight, MoveOut, ReleaseRight}
-        << QStringList{"enter", "down R", "leave", "up R"};
+        << QStringList{"enter", "down R {R} 5,5", "leave", "up R {} 140,70"};
     QTest::newRow("middle button: no click")
-        << QList<int>{MoveIn, PressMiddle, ReleaseMiddle} << QStringList{"enter", "down M", "up M"};
+        << QList<int>{MoveIn, PressMiddle, ReleaseMiddle}
+        << QStringList{"enter", "down M {M} 5,5", "up M {} 5,5"};
 }
 
 void GraphicControlTest::mouseNotificationsArriveInOrder()
@@ -221,7 +237,7 @@ void GraphicControlTest::aHeldPressClicksOnlyAControlStillInSight()
     }
     pointer->Release(Qt::LeftButton);
 
-    QVERIFY(held->log.contains(QStringLiteral("down L")));
+    QVERIFY(held->log.contains(QStringLiteral("down L {L} 5,5")));
     QVERIFY2(held->log.contains(QStringLiteral("click")) == clicks,
              qPrintable(held->log.join(", ")));
 }

@@ -8,7 +8,43 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <optional>
+
 namespace {
+
+std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return mbLeft;
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return std::nullopt;
+    }
+}
+
+TShiftState ShiftStateOf(const QMouseEvent* event)
+{
+    TShiftState shift;
+    const Qt::KeyboardModifiers keys = event->modifiers();
+    if (keys & Qt::ShiftModifier)
+        shift.Include(ssShift);
+    if (keys & Qt::AltModifier)
+        shift.Include(ssAlt);
+    if (keys & Qt::ControlModifier)
+        shift.Include(ssCtrl);
+    const Qt::MouseButtons buttons = event->buttons();
+    if (buttons & Qt::LeftButton)
+        shift.Include(ssLeft);
+    if (buttons & Qt::RightButton)
+        shift.Include(ssRight);
+    if (buttons & Qt::MiddleButton)
+        shift.Include(ssMiddle);
+    return shift;
+}
 
 // The part of a window that an expose event brings back. The event's own
 // accessor is deprecated in Qt 6 in favour of paint events, which are just
@@ -101,9 +137,9 @@ void TGraphicControl::Invalidate()
 
 void TGraphicControl::Paint() {}
 
-void TGraphicControl::MouseDown(Qt::MouseButton) {}
+void TGraphicControl::MouseDown(TMouseButton, TShiftState, int, int) {}
 
-void TGraphicControl::MouseUp(Qt::MouseButton) {}
+void TGraphicControl::MouseUp(TMouseButton, TShiftState, int, int) {}
 
 void TGraphicControl::MouseEnter() {}
 
@@ -131,7 +167,14 @@ void TGraphicControl::Press(QMouseEvent* event, bool secondOfDouble)
 {
     captured = event->buttons() != Qt::NoButton;
     PressToClick(event, secondOfDouble);
-    MouseDown(event->button());
+    const std::optional<TMouseButton> button = MouseButtonOf(event->button());
+    if (!button)
+        return;
+    TShiftState shift = ShiftStateOf(event);
+    if (secondOfDouble)
+        shift.Include(ssDouble);
+    const QPoint at = event->position().toPoint();
+    MouseDown(*button, shift, at.x(), at.y());
 }
 
 void TGraphicControl::mousePressEvent(QMouseEvent* event)
@@ -147,8 +190,13 @@ void TGraphicControl::mouseDoubleClickEvent(QMouseEvent* event)
 void TGraphicControl::mouseReleaseEvent(QMouseEvent* event)
 {
     captured = event->buttons() != Qt::NoButton;
-    if (ReleaseToClick(event))
-        MouseUp(event->button());
+    if (!ReleaseToClick(event))
+        return;
+    const std::optional<TMouseButton> button = MouseButtonOf(event->button());
+    if (!button)
+        return;
+    const QPoint at = event->position().toPoint();
+    MouseUp(*button, ShiftStateOf(event), at.x(), at.y());
 }
 
 void TGraphicControl::mouseMoveEvent(QMouseEvent* event)

@@ -12,6 +12,7 @@
 #include "toolkit/controls/TCanvas.h"
 #include "toolkit/controls/TControl.h"
 #include "toolkit/controls/TFont.h"
+#include "toolkit/input/EventHandlers.h"
 
 class TGraphicControl : public TControl
 {
@@ -46,11 +47,12 @@ protected:
     // Draws the control on its canvas. Called whenever the toolkit repaints it.
     virtual void Paint();
 
-    // A press or release of a mouse button on the control (or, for a release,
-    // anywhere while the control holds the mouse), the second press of a
-    // double-click included.
-    virtual void MouseDown(Qt::MouseButton button);
-    virtual void MouseUp(Qt::MouseButton button);
+    // A press or release of the left, right or middle mouse button on the
+    // control (or, for a release, anywhere while the control holds the
+    // mouse); x and y in its own pixels. The second press of a double-click
+    // comes with ssDouble in shift.
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     // The pointer has come over the control, or has left it.
     virtual void MouseEnter();
     virtual void MouseLeave();

@@ -9,13 +9,13 @@
 // them to the control's parent; a double-click's second press stops here.
 #pragma once
 
+#include "toolkit/input/EventHandlers.h"
 #include "toolkit/input/TClickTracker.h"
 
 #include <QHideEvent>
 #include <QMouseEvent>
 #include <QPointer>
 
-#include <functional>
 #include <utility>
 
 template <class TWidget> class TClickable : public TWidget
@@ -23,8 +23,9 @@ template <class TWidget> class TClickable : public TWidget
 public:
     explicit TClickable(QWidget* parent) : TWidget(parent) { CountDoubleClicksPerWindow(); }
 
-    // Called for a click: the left button pressed and released on the control.
-    void SetOnClick(std::function<void()> handler) { onClick = std::move(handler); }
+    // Raised for a click, the left button pressed and released on the
+    // control, with the control as sender.
+    void SetOnClick(TNotifyEvent handler) { onClick = std::move(handler); }
     bool Clickable() const { return static_cast<bool>(onClick); }
 
     // What a click does, also for a click that comes from elsewhere than the
@@ -32,7 +33,7 @@ public:
     virtual void Click()
     {
         if (onClick)
-            onClick();
+            onClick(this);
     }
 
 protected:
@@ -73,5 +74,5 @@ protected:
 
 private:
     TClickTracker clicks;
-    std::function<void()> onClick;
+    TNotifyEvent onClick;
 };
