@@ -3,6 +3,7 @@
 #include "toolkit/platform/WindowSystem.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -11,11 +12,20 @@ namespace {
 
 constexpr Qt::WindowStates NotOwnSize = Qt::WindowMaximized | Qt::WindowFullScreen;
 
+// How long the window's place and size stay still before they are looked at.
+// A window manager maximises in steps (one way, the frame, the other way),
+// moving the window a little on the way: put right in the middle of that,
+// the window would end up where one of the steps left it.
+constexpr int SettleMs = 100;
+
 class TFixedSizeKeeper : public QObject
 {
 public:
     explicit TFixedSizeKeeper(QWidget* window) : QObject(window), window(window)
     {
+        settle.setSingleShot(true);
+        settle.setInterval(SettleMs);
+        connect(&settle, &QTimer::timeout, this, &TFixedSizeKeeper::Settle);
         window->installEventFilter(this);
     }
 
@@ -24,19 +34,14 @@ protected:
     {
         const QEvent::Type type = event->type();
         if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange) &&
-            window->isVisible() && !settling) {
-            // Once the events of the change have all come: a window manager
-            // may move the window a little on the way to another size.
-            settling = true;
-            QMetaObject::invokeMethod(this, &TFixedSizeKeeper::Settle, Qt::QueuedConnection);
-        }
+            window->isVisible())
+            settle.start();
         return false;
     }
 
 private:
     void Settle()
     {
-        settling = false;
         if (!window->isVisible() || window->isMinimized())
             return;
         if (window->windowState() & NotOwnSize) {
@@ -63,7 +68,7 @@ private:
     QWidget* window;
     // The client area's place, the last time the window had its own size.
     std::optional<QPoint> place;
-    bool settling = false;
+    QTimer settle;
     QSize refused;
 };
 
