@@ -14,8 +14,9 @@ constexpr Qt::WindowStates NotOwnSize = Qt::WindowMaximized | Qt::WindowFullScre
 
 // How long the window's place and size stay still before they are looked at.
 // A window manager maximises in steps (one way, the frame, the other way),
-// moving the window a little on the way: put right in the middle of that,
-// the window would end up where one of the steps left it.
+// moving the window a little on the way, and tells of the new state only at
+// the end, if at all: put right in the middle of that, the window would end
+// up where one of the steps left it.
 constexpr int SettleMs = 100;
 
 class TFixedSizeKeeper : public QObject
@@ -34,8 +35,14 @@ protected:
     {
         const QEvent::Type type = event->type();
         if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange) &&
-            window->isVisible())
+            window->isVisible()) {
             settle.start();
+            // A window manager tells of the state when it is done with the
+            // steps: that needs no waiting. (After the event, though: Qt is
+            // still taking in the change.)
+            if (type == QEvent::WindowStateChange && (window->windowState() & NotOwnSize))
+                QMetaObject::invokeMethod(this, &TFixedSizeKeeper::Settle, Qt::QueuedConnection);
+        }
         return false;
     }
 
