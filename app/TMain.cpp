@@ -21,6 +21,7 @@
 #include "toolkit/input/MenuKeys.h"
 #include "toolkit/input/TMenuBarMode.h"
 #include "toolkit/look/SystemLook.h"
+#include "toolkit/platform/FixedSize.h"
 #include "toolkit/platform/WindowPlacement.h"
 
 #include <QAction>
@@ -95,6 +96,7 @@ TMain::TMain(QWidget* parent) : QMainWindow(parent)
     BindReading();
     AddCopyKeys(this, [this] { return QString::fromStdString(ReadingLineText(reading)); });
     adjustSize();
+    KeepFixedSize(this);
     CentreOnDesktop(this);
 }
 

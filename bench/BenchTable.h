@@ -7,7 +7,7 @@
 
 inline void ReportHeader()
 {
-    std::printf("%-46s %12s %12s %8s  %s\n", "measure (median)", "Odpornik", "reference", "ratio",
+    std::printf("%-50s %12s %12s %8s  %s\n", "measure (median)", "Odpornik", "reference", "ratio",
                 "target");
 }
 
@@ -15,7 +15,7 @@ inline void ReportHeader()
 inline void ReportRow(const char* measure, double program, double reference, double target = 0)
 {
     const double ratio = program / reference;
-    std::printf("%-46s %12.2f %12.2f %7.2fx", measure, program, reference, ratio);
+    std::printf("%-50s %12.2f %12.2f %7.2fx", measure, program, reference, ratio);
     if (target > 0)
         std::printf("  target %.2fx: %s", target, ratio <= target ? "met" : "missed");
     std::printf("\n");

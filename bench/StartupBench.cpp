@@ -2,17 +2,25 @@
 // started alternately in the same run, both built with FirstFrame.cpp so that
 // they end at their first painted frame.
 //
-//   odpornik-startup-bench PROGRAM REFERENCE [runs] [--callgrind]
+//   odpornik-startup-bench PROGRAM REFERENCE [runs] [--under WHAT] [--memory] [--callgrind]
 //
-// Prints three rows of the benchmark table: the time from exec to the first
-// frame (median of the runs), the peak resident set size (median), and, with
-// --callgrind, the instructions from exec to the first frame under callgrind.
-// Runs in whatever display it is given; bench/run-bench.sh gives it a fresh Xvfb.
+// Prints rows of the benchmark table: the time from exec to the window's map
+// (where there is an X display to watch) and to the first frame (medians of
+// the runs); with --memory the peak resident set size (median); with
+// --callgrind the instructions from exec to the first frame under callgrind.
+// --under names what the windows are shown under (a window manager, or none)
+// in the rows' names. Runs in whatever display it is given; bench/run-bench.sh
+// gives it a fresh Xvfb, bare and under window managers.
 #include "BenchTable.h"
 
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#ifdef ODPORNIK_WITH_XCB
+#include <xcb/xcb.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -27,7 +35,8 @@ namespace {
 
 struct TRun
 {
-    double milliseconds = 0;
+    double mapMilliseconds = -1; // none seen
+    double frameMilliseconds = 0;
     double peakKiB = 0;
 };
 
@@ -44,13 +53,96 @@ long long MonotonicNow()
     std::exit(1);
 }
 
-// Starts the command with its output on a pipe, reads it to the end and
-// waits for it. Returns the output; the child's resource use goes to usage.
-std::string RunCapturing(const std::vector<std::string>& command, rusage& usage, long long& started)
+// When a window first shows on the screen: the first map of a child of the
+// root window, which is the program's window itself with no window manager
+// and the window manager's frame around it with one (fluxbox's frames are
+// override-redirect windows, so they count too). Watched from outside,
+// so that it does not depend on when the program gets round to its events.
+class TMapWatch
+{
+public:
+#ifdef ODPORNIK_WITH_XCB
+    // Only where the programs show their windows on the X display.
+    TMapWatch()
+    {
+        const char* platform = std::getenv("QT_QPA_PLATFORM");
+        if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0)
+            return;
+        connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(connection)) {
+            xcb_disconnect(connection);
+            connection = nullptr;
+            return;
+        }
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        for (auto screen = xcb_setup_roots_iterator(xcb_get_setup(connection)); screen.rem;
+             xcb_screen_next(&screen))
+            xcb_change_window_attributes(connection, screen.data->root, XCB_CW_EVENT_MASK, &mask);
+        Sync();
+    }
+    ~TMapWatch()
+    {
+        if (connection)
+            xcb_disconnect(connection);
+    }
+
+    bool Watching() const { return connection != nullptr; }
+    int Descriptor() const { return connection ? xcb_get_file_descriptor(connection) : -1; }
+
+    // Forgets the maps of earlier runs.
+    void Start()
+    {
+        mapped = -1;
+        Read();
+        mapped = -1;
+    }
+
+    // Takes in the events that have come; the time of the first map.
+    long long Read()
+    {
+        if (!connection)
+            return -1;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY && mapped < 0) {
+                const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+                if (map->event != map->window)
+                    mapped = MonotonicNow();
+            }
+            std::free(event);
+        }
+        return mapped;
+    }
+
+private:
+    // A round trip: the server has taken every request sent before.
+    void Sync()
+    {
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
+
+    xcb_connection_t* connection = nullptr;
+#else
+    bool Watching() const { return false; }
+    int Descriptor() const { return -1; }
+    void Start() {}
+    long long Read() { return -1; }
+
+private:
+#endif
+    long long mapped = -1;
+};
+
+// Starts the command with its output on a pipe, reads it to the end while
+// taking in the map watch's events, and waits for it. Returns the output; the
+// child's resource use goes to usage.
+std::string RunCapturing(const std::vector<std::string>& command, TMapWatch* watch, rusage& usage,
+                         long long& started)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         Fail("no pipe");
+    if (watch)
+        watch->Start();
     started = MonotonicNow();
     const pid_t child = fork();
     if (child < 0)
@@ -68,9 +160,22 @@ std::string RunCapturing(const std::vector<std::string>& command, rusage& usage,
     }
     close(pipeEnds[1]);
     std::string output;
-    char buffer[512];
-    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        output.append(buffer, static_cast<std::size_t>(got));
+    pollfd waitingFor[2] = {{pipeEnds[0], POLLIN, 0}, {watch ? watch->Descriptor() : -1, POLLIN, 0}};
+    for (;;) {
+        if (poll(waitingFor, 2, -1) < 0)
+            continue;
+        if (waitingFor[1].revents & (POLLHUP | POLLERR))
+            waitingFor[1].fd = -1; // the display went away: nothing more to watch
+        else if (waitingFor[1].revents && watch)
+            watch->Read();
+        if (waitingFor[0].revents) {
+            char buffer[512];
+            const ssize_t got = read(pipeEnds[0], buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            output.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
     close(pipeEnds[0]);
     int status = 0;
     if (wait4(child, &status, 0, &usage) != child)
@@ -80,16 +185,24 @@ std::string RunCapturing(const std::vector<std::string>& command, rusage& usage,
     return output;
 }
 
-TRun StartOnce(const std::string& program)
+TRun StartOnce(const std::string& program, TMapWatch& watch)
 {
     rusage usage{};
     long long started = 0;
-    const std::string output = RunCapturing({program}, usage, started);
+    const std::string output = RunCapturing({program}, &watch, usage, started);
     const std::size_t at = output.find("first-frame ");
     if (at == std::string::npos)
         Fail(program + " printed no first frame (is it built with FirstFrame.cpp?)");
     const long long frame = std::atoll(output.c_str() + at + std::strlen("first-frame "));
-    return {static_cast<double>(frame - started) / 1e6, static_cast<double>(usage.ru_maxrss)};
+    TRun run;
+    run.frameMilliseconds = static_cast<double>(frame - started) / 1e6;
+    run.peakKiB = static_cast<double>(usage.ru_maxrss);
+    const long long mapped = watch.Read();
+    if (watch.Watching() && mapped < 0)
+        Fail(program + " showed no window on the screen");
+    if (mapped >= 0)
+        run.mapMilliseconds = static_cast<double>(mapped - started) / 1e6;
+    return run;
 }
 
 double Median(std::vector<double> values)
@@ -106,8 +219,8 @@ double Instructions(const std::string& program)
     rusage usage{};
     long long started = 0;
     RunCapturing(
-        {"valgrind", "--tool=callgrind", "--quiet", "--callgrind-out-file=" + out, program}, usage,
-        started);
+        {"valgrind", "--tool=callgrind", "--quiet", "--callgrind-out-file=" + out, program},
+        nullptr, usage, started);
     std::ifstream file(out);
     std::string line;
     double total = 0;
@@ -121,41 +234,72 @@ double Instructions(const std::string& program)
     return total;
 }
 
+// Takes "--name value" out of the arguments; empty without it.
+std::string TakeOption(std::vector<std::string>& args, const std::string& name)
+{
+    const auto at = std::find(args.begin(), args.end(), name);
+    if (at == args.end() || at + 1 == args.end())
+        return {};
+    std::string value = *(at + 1);
+    args.erase(at, at + 2);
+    return value;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     std::vector<std::string> args(argv + 1, argv + argc);
     const bool callgrind = std::erase(args, std::string("--callgrind")) > 0;
+    const bool memory = std::erase(args, std::string("--memory")) > 0;
+    const std::string under = TakeOption(args, "--under");
     if (std::erase(args, std::string("--header")) > 0)
         ReportHeader();
     if (args.size() < 2)
-        Fail("usage: odpornik-startup-bench PROGRAM REFERENCE [runs] [--callgrind]");
+        Fail("usage: odpornik-startup-bench PROGRAM REFERENCE [runs] [--under WHAT] [--memory] "
+             "[--callgrind]");
     const std::string program = args[0];
     const std::string reference = args[1];
     const int runs = args.size() > 2 ? std::max(1, std::atoi(args[2].c_str())) : 15;
+    TMapWatch watch;
 
     // One start of each first, not counted: it fills the file cache.
-    StartOnce(program);
-    StartOnce(reference);
+    StartOnce(program, watch);
+    StartOnce(reference, watch);
 
-    std::vector<double> programTimes, referenceTimes, programPeaks, referencePeaks;
+    std::vector<TRun> programRuns, referenceRuns;
     for (int run = 0; run < runs; ++run) {
         // Alternately, and each pair in alternating order, so that a slow
         // moment of the machine falls on both alike.
         const bool programFirst = run % 2 == 0;
-        TRun first = StartOnce(programFirst ? program : reference);
-        TRun second = StartOnce(programFirst ? reference : program);
+        TRun first = StartOnce(programFirst ? program : reference, watch);
+        TRun second = StartOnce(programFirst ? reference : program, watch);
         if (!programFirst)
             std::swap(first, second);
-        programTimes.push_back(first.milliseconds);
-        programPeaks.push_back(first.peakKiB);
-        referenceTimes.push_back(second.milliseconds);
-        referencePeaks.push_back(second.peakKiB);
+        programRuns.push_back(first);
+        referenceRuns.push_back(second);
     }
+    const auto median = [](const std::vector<TRun>& runs, double TRun::*figure) {
+        std::vector<double> values;
+        for (const TRun& run : runs)
+            values.push_back(run.*figure);
+        return Median(values);
+    };
+    const auto row = [&under](const char* what) {
+        return std::string(what) + (under.empty() ? "" : ", " + under) + " (ms)";
+    };
 
-    ReportRow("start-up to first frame (ms)", Median(programTimes), Median(referenceTimes), 1.20);
-    ReportRow("peak RSS at first frame (KiB)", Median(programPeaks), Median(referencePeaks), 1.15);
+    if (watch.Watching()) {
+        ReportRow(row("start-up to map").c_str(), median(programRuns, &TRun::mapMilliseconds),
+                  median(referenceRuns, &TRun::mapMilliseconds), 1.20);
+    }
+    ReportRow(row("start-up to first frame").c_str(),
+              median(programRuns, &TRun::frameMilliseconds),
+              median(referenceRuns, &TRun::frameMilliseconds), 1.20);
+    if (memory) {
+        ReportRow("peak RSS at first frame (KiB)", median(programRuns, &TRun::peakKiB),
+                  median(referenceRuns, &TRun::peakKiB), 1.15);
+    }
     if (callgrind) {
         ReportRow("start-up instructions (millions)", Instructions(program) / 1e6,
                   Instructions(reference) / 1e6, 1.25);

@@ -6,8 +6,10 @@
 #
 # Starts its own X server (Xvfb, kept alive between clients by -noreset so
 # that every start finds the same server) and its own session bus, so the
-# figures do not depend on the caller's desktop. Needs valgrind for the
-# instruction count; without it that row is left out.
+# figures do not depend on the caller's desktop. Start-up is measured with no
+# window manager, then under openbox and under fluxbox, the reference under
+# the same one each time. Needs valgrind for the instruction count; without it
+# that row is left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,13 +21,19 @@ if [ -z "${ODPORNIK_BENCH_INSIDE:-}" ]; then
     exec dbus-run-session -- "$0" "$@"
 fi
 
+# shellcheck source=tests/x11/x-session.sh
+source tests/x11/x-session.sh
+
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
+# The window managers keep their settings and caches under HOME: not the caller's.
+export HOME=$XDG_RUNTIME_DIR
 displayfile=$(mktemp)
 Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$displayfile" 2>/dev/null &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR" "$displayfile"' EXIT
+wm=
+trap 'stop_window_manager; kill "$xvfb" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR" "$displayfile"' EXIT
 for _ in $(seq 1 100); do
     [ -s "$displayfile" ] && break
     sleep 0.1
@@ -42,6 +50,12 @@ fi
 
 echo "Odpornik benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores," \
     "load $(cut -d' ' -f1-3 /proc/loadavg), $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
-"$build/bench/odpornik-startup-bench" --header "$build/bench/odpornik-firstframe" \
-    "$build/bench/bare-firstframe" "$runs" "${callgrind[@]}"
+startup=("$build/bench/odpornik-startup-bench" "$build/bench/odpornik-firstframe"
+    "$build/bench/bare-firstframe" "$runs")
+"${startup[@]}" --header --under "no window manager" --memory "${callgrind[@]}"
+for manager in openbox fluxbox; do
+    start_window_manager "$manager"
+    "${startup[@]}" --under "$manager"
+    stop_window_manager
+done
 "$build/bench/odpornik-bench" --no-header

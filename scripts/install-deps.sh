@@ -6,12 +6,13 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev libfontconfig-dev
     libgtest-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool imagemagick dbus
-    # a window manager and xwininfo for the tests under a desktop's frames
-    openbox x11-utils
+    # window managers, xwininfo and wmctrl for the tests under a desktop's
+    # frames: openbox, fluxbox and icewm read the size hints each their own way
+    openbox fluxbox icewm x11-utils wmctrl
     # screen-reader access through AT-SPI
     at-spi2-core python3-pyatspi
     # installing and packaging: the validators, the Debian package tools and

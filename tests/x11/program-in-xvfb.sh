@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real program in a real X server, looks at its window as the user
-# sees it, clicks a colour, and ends it with Alt+K.
+# Starts the real program in a real X server with no window manager, looks at
+# its window as the user sees it, clicks a colour, opens and closes a dialog,
+# and ends it with Alt+K.
 #
 #   program-in-xvfb.sh PROGRAM SCREENSHOT
 #
@@ -80,5 +81,18 @@ done
 expect_pixel "first marker after clicking yellow" 128 68 FFFF00
 expect_pixel "second marker, still empty" 168 68 999999
 
-alt_k_ends_program "$window"
-echo "PASS: window, pixels, a click and Alt+K"
+# A dialog, closed by its button. With no window manager to hand the keyboard
+# focus back, the program gives it to the main window itself: Alt+K, sent to
+# wherever the focus is, ends the program.
+xdotool key --clearmodifiers alt+p o
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^  O programu$' | head -n 1) ||
+    fail "Alt+P, O showed no dialog"
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+xdotool mousemove --sync $((X + 16 + 96)) $((Y + 232 + 40)) click 1 # the middle of "OK"
+for _ in $(seq 1 100); do
+    [ -z "$(xdotool search --onlyvisible --name '^  O programu$')" ] && break
+    sleep 0.1
+done
+[ -z "$(xdotool search --onlyvisible --name '^  O programu$')" ] || fail "the dialog's OK did not close it"
+alt_k_ends_program
+echo "PASS: window, pixels, a click, a dialog and Alt+K"

@@ -28,63 +28,11 @@ pid=
 wm=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null
+    stop_window_manager
     rm -rf "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT
-until_true() { # tries, command...: runs the command every 0.05 s until it succeeds
-    local tries=$1
-    shift
-    for _ in $(seq 1 "$tries"); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
-openbox --sm-disable >"$XDG_RUNTIME_DIR/openbox.log" 2>&1 &
-wm=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-until_true 200 wm_ready || fail "openbox did not start"
-
-visible_window() { # title -> window id, when mapped
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
-}
-has_window() { [ -n "$(visible_window "$1")" ]; }
-position() { # window -> "x y" of its client area on the screen
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'
-}
-# X, Y, WIDTH and HEIGHT of a window's client area on the screen. (xdotool's
-# getwindowgeometry counts the frame twice under a reparenting window manager.)
-geometry() { # window
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "X=" $4} /Absolute upper-left Y/ {print "Y=" $4}
-        /Width:/ {print "WIDTH=" $2} /Height:/ {print "HEIGHT=" $2}'
-}
-# Checks that a window's frame stands in the middle of the 1024 x 768 screen,
-# within a pixel, and that there is a frame at all.
-expect_frame_centred() { # what, window
-    local what=$1 window=$2 extents left right top bottom
-    eval "$(geometry "$window")"
-    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,)
-    read -r left right top bottom <<<"$extents"
-    [ "${top:-0}" -ge 10 ] || fail "$what has no title bar (frame extents '$extents')"
-    local frameX=$((X - left)) frameY=$((Y - top))
-    local frameW=$((WIDTH + left + right)) frameH=$((HEIGHT + top + bottom))
-    local wantX=$(((1024 - frameW) / 2)) wantY=$(((768 - frameH) / 2))
-    echo "$what: frame ${frameW}x$frameH at $frameX,$frameY; centred would be $wantX,$wantY"
-    [ $((frameX - wantX)) -ge -1 ] && [ $((frameX - wantX)) -le 1 ] &&
-        [ $((frameY - wantY)) -ge -1 ] && [ $((frameY - wantY)) -le 1 ] ||
-        fail "$what's frame is not centred"
-}
-# Every position a window takes from its first appearance for a second: one.
-expect_no_jump() { # what, window
-    local positions
-    positions=$(for _ in $(seq 1 40); do
-        position "$2"
-        sleep 0.025
-    done | sort -u)
-    [ "$(wc -l <<<"$positions")" -eq 1 ] || fail "$1 moved after it appeared: $(tr '\n' ';' <<<"$positions")"
-}
+start_window_manager openbox
 
 "$program" &
 pid=$!

@@ -1,15 +1,19 @@
 # shellcheck shell=bash
 # Sourced by the scripts that drive the real program in an X server of their
-# own: how they get that server, how they give up, and how they end the
-# program. The program's process id is kept in $pid.
+# own: how they get that server and a window manager in it, how they find and
+# measure windows, how they give up, and how they end the program. The
+# program's process id is kept in $pid.
 
 # Runs the calling script again inside a private X server (xvfb-run) and
 # session bus, unless it already runs in one, so that nothing of the caller's
-# desktop is touched. Call it with the script's own arguments.
+# desktop is touched. Call it with the script's own arguments. The display
+# number is looked for from a random start, so that runs started at the same
+# time (other builds on the machine) do not reach for the same one.
 in_private_x_session() {
     if [ -z "${ODPORNIK_IN_XVFB:-}" ]; then
         export ODPORNIK_IN_XVFB=1
-        exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+        exec dbus-run-session -- xvfb-run -a -n $((100 + RANDOM % 800)) \
+            -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
     fi
 }
 
@@ -19,9 +23,96 @@ fail() {
     exit 1
 }
 
-# Alt+K runs "Konec": the program ends at once, with exit code 0.
-alt_k_ends_program() { # window to give the keys to
-    xdotool windowfocus --sync "$1"
+until_true() { # tries, command...: runs the command every 0.05 s until it succeeds
+    local tries=$1
+    shift
+    for _ in $(seq 1 "$tries"); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Starts a window manager (openbox, fluxbox or icewm) with its own settings
+# under $HOME, which must be a directory of this run's own, and waits until
+# it manages the screen. Its process id is kept in $wm.
+start_window_manager() { # name
+    case "$1" in
+    openbox) openbox --sm-disable >"$HOME/window-manager.log" 2>&1 & ;;
+    fluxbox)
+        # The Debian style's wallpaper needs a program that is not installed
+        # here, and fluxbox says so in a window of its own: a plain style.
+        mkdir -p "$HOME/.fluxbox"
+        printf '%s\n' 'session.configVersion: 13' \
+            'session.styleFile: /usr/share/fluxbox/styles/Emerge' >"$HOME/.fluxbox/init"
+        fluxbox >"$HOME/window-manager.log" 2>&1 &
+        ;;
+    icewm) icewm >"$HOME/window-manager.log" 2>&1 & ;;
+    *) fail "no window manager called '$1'" ;;
+    esac
+    wm=$!
+    wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    until_true 200 wm_ready || fail "$1 did not start"
+}
+
+# Ends the window manager at once. A window manager may take a while to put
+# its windows back in order when asked to end, or hang at it (fluxbox does
+# with a window on the full screen); the test has no use for that.
+stop_window_manager() {
+    [ -n "${wm:-}" ] || return 0
+    kill -KILL "$wm" 2>/dev/null
+    wait "$wm" 2>/dev/null || true
+    wm=
+}
+
+visible_window() { # title -> window id, when mapped
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+has_window() { [ -n "$(visible_window "$1")" ]; }
+
+# X, Y, WIDTH and HEIGHT of a window's client area on the screen. (xdotool's
+# getwindowgeometry counts the frame twice under a reparenting window manager.)
+geometry() { # window
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "X=" $4} /Absolute upper-left Y/ {print "Y=" $4}
+        /Width:/ {print "WIDTH=" $2} /Height:/ {print "HEIGHT=" $2}'
+}
+
+position() { # window -> "x y" of its client area on the screen
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'
+}
+# Every position a window takes from its first appearance for a second: one.
+expect_no_jump() { # what, window
+    local positions
+    positions=$(for _ in $(seq 1 40); do
+        position "$2"
+        sleep 0.025
+    done | sort -u)
+    [ "$(wc -l <<<"$positions")" -eq 1 ] || fail "$1 moved after it appeared: $(tr '\n' ';' <<<"$positions")"
+}
+
+# Checks that a window's frame, as the window manager gives its extents,
+# stands in the middle of the screen within a pixel, and that there is a
+# frame at all.
+expect_frame_centred() { # what, window
+    local what=$1 window=$2 extents left right top bottom screenW screenH
+    eval "$(geometry "$window")"
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,)
+    read -r left right top bottom <<<"$extents"
+    [ "${top:-0}" -ge 10 ] || fail "$what has no title bar (frame extents '$extents')"
+    read -r screenW screenH < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+    local frameX=$((X - left)) frameY=$((Y - top))
+    local frameW=$((WIDTH + left + right)) frameH=$((HEIGHT + top + bottom))
+    local wantX=$(((screenW - frameW) / 2)) wantY=$(((screenH - frameH) / 2))
+    echo "$what: frame ${frameW}x$frameH at $frameX,$frameY; centred would be $wantX,$wantY"
+    [ $((frameX - wantX)) -ge -1 ] && [ $((frameX - wantX)) -le 1 ] &&
+        [ $((frameY - wantY)) -ge -1 ] && [ $((frameY - wantY)) -le 1 ] ||
+        fail "$what's frame is not centred"
+}
+
+# Alt+K runs "Konec": the program ends at once, with exit code 0. Given a
+# window, the keys go to it; without one, to wherever the keyboard focus is.
+alt_k_ends_program() { # [window to give the keys to]
+    [ -n "${1:-}" ] && xdotool windowfocus --sync "$1"
     xdotool key --clearmodifiers alt+k
     for _ in $(seq 1 100); do
         kill -0 "$pid" 2>/dev/null || break

@@ -1,6 +1,7 @@
 #include "toolkit/controls/TDialogForm.h"
 
 #include "toolkit/look/SystemLook.h"
+#include "toolkit/platform/FixedSize.h"
 #include "toolkit/platform/WindowPlacement.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ TDialogForm::TDialogForm(const QString& name, const QString& caption, int client
     setWindowTitle(caption);
     setFixedSize(clientWidth, clientHeight);
     setSizeGripEnabled(false);
+    KeepFixedSize(this);
 
     FillBackground(this, clBtnFace);
     SetControlColor(this, QPalette::WindowText, clWindowText);

@@ -2,8 +2,10 @@
 
 #include "toolkit/platform/WindowSystem.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -12,17 +14,45 @@
 
 namespace {
 
-QMargins FrameOf(QWidget* window)
+// The frame as Qt knows it: on some window systems before the window is
+// shown, on X11 only once it has been.
+QMargins KnownFrame(const QWidget* window)
 {
-    // A window shown before has its frame known to Qt.
-    const QMargins known(window->geometry().left() - window->frameGeometry().left(),
-                         window->geometry().top() - window->frameGeometry().top(),
-                         window->frameGeometry().right() - window->geometry().right(),
-                         window->frameGeometry().bottom() - window->geometry().bottom());
-    if (!known.isNull())
-        return known;
-    return FrameOfUnmappedWindow(window);
+    return QMargins(window->geometry().left() - window->frameGeometry().left(),
+                    window->geometry().top() - window->frameGeometry().top(),
+                    window->frameGeometry().right() - window->geometry().right(),
+                    window->frameGeometry().bottom() - window->geometry().bottom());
 }
+
+// Gives the keyboard focus back to the window a dialog stood over, when the
+// dialog is hidden and no window manager does it.
+class TFocusBack : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void Set(QWidget* dialog, QWidget* window)
+    {
+        auto* focusBack = dialog->findChild<TFocusBack*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!focusBack)
+            focusBack = new TFocusBack(dialog);
+        focusBack->window = window;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && !event->spontaneous() && window &&
+            window->isVisible() && !WindowManagerHandsFocus())
+            window->activateWindow();
+        return false;
+    }
+
+private:
+    explicit TFocusBack(QWidget* dialog) : QObject(dialog) { dialog->installEventFilter(this); }
+
+    QPointer<QWidget> window;
+};
 
 } // namespace
 
@@ -31,18 +61,23 @@ void CentreOnDesktop(QWidget* window)
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // The native window first: the frame is asked for it, and a later move
-    // of it is one the window manager sees before mapping.
-    window->winId();
-    const QMargins frame = FrameOf(window);
     const QRect desktop = screen->virtualGeometry();
-    const QSize outer = window->size().grownBy(frame);
-    const QPoint frameAt(desktop.left() + std::max(0, (desktop.width() - outer.width()) / 2),
-                         desktop.top() + std::max(0, (desktop.height() - outer.height()) / 2));
-    const QPoint clientAt = frameAt + QPoint(frame.left(), frame.top());
+    const auto centred = [&desktop](QSize outer) {
+        return QPoint(desktop.left() + std::max(0, (desktop.width() - outer.width()) / 2),
+                      desktop.top() + std::max(0, (desktop.height() - outer.height()) / 2));
+    };
     // The client area's place, not the frame's: move() would go by the frame
     // as Qt knows it now, which before mapping is often not at all.
-    window->setGeometry(QRect(clientAt, window->size()));
+    if (CentreFrameWhenMapped(window)) {
+        window->setGeometry(QRect(centred(window->size()), window->size()));
+        return;
+    }
+    // The native window first, so that its frame is known where it can be
+    // before it is shown.
+    window->winId();
+    const QMargins frame = KnownFrame(window);
+    const QPoint frameAt = centred(window->size().grownBy(frame));
+    window->setGeometry(QRect(frameAt + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 void StandOver(QWidget* dialog, QWidget* window)
@@ -52,4 +87,7 @@ void StandOver(QWidget* dialog, QWidget* window)
     dialog->winId();
     window->winId();
     dialog->windowHandle()->setTransientParent(window->windowHandle());
+    TFocusBack::Set(dialog, window);
 }
+
+#include "WindowPlacement.moc"

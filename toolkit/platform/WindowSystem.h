@@ -2,17 +2,36 @@
 // place where it speaks to a window system directly. Each window system has
 // its own file (WindowSystemX11.cpp; WindowSystemOther.cpp where there is
 // nothing to ask), and CMakeLists.txt here picks the one to build. The rest
-// of the program goes through WindowPlacement.h and TNativePointerWatch.h.
+// of the program goes through WindowPlacement.h, FixedSize.h and
+// TNativePointerWatch.h.
 #pragma once
 
 #include <QByteArray>
-#include <QMargins>
 
 class QWidget;
 
-// The frame the window manager will put around the window, asked before the
-// window is mapped. None without a window manager, or where it cannot tell.
-QMargins FrameOfUnmappedWindow(QWidget* window);
+// Has the window manager, at each mapping of the window, put the frame with
+// its centre on the centre of the place asked for the client area, whatever
+// the frame's size; and, once the frame is known after the first mapping,
+// moves the window once if the frame still stands off the desktop's centre.
+// Call before the window is mapped: before show(), or from its showEvent().
+// False where the window system cannot do it: the frame must then be known
+// before the window is placed.
+bool CentreFrameWhenMapped(QWidget* window);
+
+// Tells the window manager, at each mapping of the window, that it can be
+// neither resized nor maximised, in the words it reads beyond Qt's size
+// hints. Nothing where the window system has no such words.
+void HintFixedSize(QWidget* window);
+
+// Takes the window out of any maximised or full-screen state the window
+// manager holds it in, also those Qt has no word for (maximised one way
+// only). The window manager then gives back the size and place it had.
+void LeaveMaximisedStates(QWidget* window);
+
+// Whether a window manager hands the keyboard focus from window to window.
+// Without one, a window gets the focus only when the program asks for it.
+bool WindowManagerHandsFocus();
 
 // Whether a native event, as a native event filter receives it, tells of the
 // pointer: a move, or the pointer entering or leaving a window.

@@ -1,10 +1,21 @@
-// A window system with nothing to ask: a window's frame is known only once it
-// is shown, and the pointer's native events are not looked at.
+// A window system with nothing to ask: a window's frame is known to Qt before
+// the window is shown, the size hints and window states Qt gives are all the
+// window manager reads, the system moves the focus itself, and the pointer's native events
+// are not looked at.
 #include "toolkit/platform/WindowSystem.h"
 
-QMargins FrameOfUnmappedWindow(QWidget*)
+bool CentreFrameWhenMapped(QWidget*)
 {
-    return {};
+    return false;
+}
+
+void HintFixedSize(QWidget*) {}
+
+void LeaveMaximisedStates(QWidget*) {}
+
+bool WindowManagerHandsFocus()
+{
+    return true;
 }
 
 bool IsNativePointerEvent(const QByteArray&, const void*)

@@ -1,14 +1,14 @@
 // The X window system, through the xcb connection that Qt's X11 platform
-// holds. Without the xcb headers at build time no frame is asked for; the
-// pointer's events are told by their type byte alone and need no headers.
+// holds. Without the xcb headers at build time the window manager reads only
+// Qt's own hints; the pointer's events are told by their type byte alone and
+// need no headers.
 #include "toolkit/platform/WindowSystem.h"
 
 #ifdef ODPORNIK_WITH_XCB
-#include <QAbstractNativeEventFilter>
-#include <QEventLoop>
+#include <QEvent>
 #include <QGuiApplication>
-#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -23,15 +23,21 @@
 
 namespace {
 
-// How long a window manager that says it can estimate frames may take to do
-// it before the window is shown without the estimate.
-constexpr int FrameAnswerTimeoutMs = 500;
-
 struct TFreeReply
 {
     void operator()(void* reply) const { std::free(reply); }
 };
 template <class T> using TReply = std::unique_ptr<T, TFreeReply>;
+
+// Only the X11 platform's windows are the window manager's; other platforms
+// (offscreen among them) may still hand out a connection.
+xcb_connection_t* Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
@@ -52,93 +58,328 @@ std::vector<uint32_t> Property32(xcb_connection_t* connection, xcb_window_t wind
     return {values, values + xcb_get_property_value_length(reply.get()) / 4};
 }
 
-// Waits, in a local event loop, for the window manager to write a property
-// of the window; Qt reads the X events, this only watches them go by.
-class TPropertyWait : public QAbstractNativeEventFilter
+void SetProperty32(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                   xcb_atom_t type, const std::vector<uint32_t>& values)
 {
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, type, 32,
+                        static_cast<uint32_t>(values.size()), values.data());
+}
+
+// WM_NORMAL_HINTS (ICCCM 4.1.2.3): eighteen numbers, the flags first and the
+// window gravity last.
+constexpr std::size_t SizeHintsLength = 18;
+constexpr std::size_t SizeHintsGravity = 17;
+constexpr uint32_t SizeHintsHasGravity = 1u << 9;
+
+// _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status. With
+// the "all" bit set, the bits listed are the ones taken away.
+constexpr std::size_t MotifHintsLength = 5;
+constexpr uint32_t MotifHasFunctions = 1u << 0, MotifHasDecorations = 1u << 1;
+constexpr uint32_t MotifFunctionAll = 1u << 0, MotifFunctionResize = 1u << 1,
+                   MotifFunctionMaximize = 1u << 4;
+constexpr uint32_t MotifDecorationAll = 1u << 0, MotifDecorationResizeHandles = 1u << 2,
+                   MotifDecorationMaximize = 1u << 6;
+
+// Takes the given bits out of one field of the Motif hints, whichever way the
+// field is written, and out of what a window manager assumes when it is not.
+void WithoutMotifBits(std::vector<uint32_t>& hints, uint32_t hasField, std::size_t field,
+                      uint32_t all, uint32_t bits)
+{
+    if (!(hints[0] & hasField)) {
+        hints[0] |= hasField;
+        hints[field] = all | bits;
+    } else if (hints[field] & all) {
+        hints[field] |= bits;
+    } else {
+        hints[field] &= ~bits;
+    }
+}
+
+// What the window manager is told of one window each time the window is
+// mapped, and what is done once its frame is known.
+//
+// Qt writes the window's size hints again just before it maps the window,
+// gravity included, and its gravity places the client area where asked,
+// not the frame. So the words here are written over Qt's just after Qt
+// has mapped the window, and the window manager must not read the hints in
+// between: the X server is held (grabbed) from just before Qt's mapping to
+// just after these writes, a few requests long. Nothing in between waits on
+// another client; the window manager's requests wait for that short time.
+class TMappingHints : public QObject
+{
+    Q_OBJECT
+
 public:
-    TPropertyWait(xcb_window_t window, xcb_atom_t property) : window(window), property(property)
+    static TMappingHints* Of(QWidget* window, xcb_connection_t* connection)
     {
-        qGuiApp->installNativeEventFilter(this);
-    }
-    ~TPropertyWait() override { qGuiApp->removeNativeEventFilter(this); }
-
-    void Wait(int timeoutMs)
-    {
-        if (written)
-            return;
-        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        auto* hints = window->findChild<TMappingHints*>(QString(), Qt::FindDirectChildrenOnly);
+        return hints ? hints : new TMappingHints(window, connection);
     }
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    // Called before the window is mapped: from then on, and for every later
+    // mapping. Called while the window is being shown, it holds the server
+    // now, as the show event has gone by.
+    void Want(bool centred, bool fixedSize)
     {
-        if (eventType != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
-            const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
-            if (notify->window == window && notify->atom == property) {
-                written = true;
-                loop.quit();
-            }
+        centre = centre || centred;
+        fixed = fixed || fixedSize;
+        if (window->isVisible() && !window->windowHandle()->isVisible())
+            Hold();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window) {
+            if (event->type() == QEvent::Show && !event->spontaneous() &&
+                !window->windowHandle()->isVisible())
+                Hold();
+            else if (event->type() == QEvent::ShowToParent)
+                Release();
+        } else if (event->type() == QEvent::Expose && frameToCheck &&
+                   window->windowHandle()->isExposed()) {
+            // After the first frame is painted.
+            frameToCheck = false;
+            QMetaObject::invokeMethod(this, &TMappingHints::CheckFrame, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    xcb_window_t window;
-    xcb_atom_t property;
-    bool written = false;
-    QEventLoop loop;
+    TMappingHints(QWidget* window, xcb_connection_t* connection)
+        : QObject(window), window(window), connection(connection)
+    {
+        window->installEventFilter(this);
+        window->windowHandle()->installEventFilter(this);
+    }
+
+    ~TMappingHints() override
+    {
+        if (held) {
+            xcb_ungrab_server(connection);
+            xcb_flush(connection);
+        }
+    }
+
+    void Hold()
+    {
+        if (held)
+            return;
+        held = true;
+        xcb_grab_server(connection);
+        // Let go at the next turn of the event loop whatever happens, should
+        // Qt not map the window after all.
+        QMetaObject::invokeMethod(this, &TMappingHints::Release, Qt::QueuedConnection);
+    }
+
+    void Release()
+    {
+        if (!held)
+            return;
+        held = false;
+        const auto id = static_cast<xcb_window_t>(window->winId());
+        if (centre)
+            qtGravity = SetGravity(id, XCB_GRAVITY_CENTER);
+        if (fixed) {
+            const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
+            std::vector<uint32_t> hints = Property32(connection, id, motif, XCB_ATOM_ANY);
+            hints.resize(MotifHintsLength);
+            WithoutMotifBits(hints, MotifHasFunctions, 1, MotifFunctionAll,
+                             MotifFunctionResize | MotifFunctionMaximize);
+            WithoutMotifBits(hints, MotifHasDecorations, 2, MotifDecorationAll,
+                             MotifDecorationResizeHandles | MotifDecorationMaximize);
+            SetProperty32(connection, id, motif, motif, hints);
+        }
+        xcb_ungrab_server(connection);
+        xcb_flush(connection);
+        frameToCheck = centre;
+    }
+
+    // Returns the gravity the hints had.
+    uint32_t SetGravity(xcb_window_t id, uint32_t gravity)
+    {
+        std::vector<uint32_t> hints =
+            Property32(connection, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+        hints.resize(SizeHintsLength);
+        const uint32_t was = (hints[0] & SizeHintsHasGravity) ? hints[SizeHintsGravity]
+                                                              : uint32_t(XCB_GRAVITY_NORTH_WEST);
+        hints[0] |= SizeHintsHasGravity;
+        hints[SizeHintsGravity] = gravity;
+        SetProperty32(connection, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, hints);
+        return was;
+    }
+
+    // A window manager that does not place by the window gravity leaves the
+    // frame elsewhere: moved once, by the difference.
+    void CheckFrame()
+    {
+        const auto id = static_cast<xcb_window_t>(window->winId());
+        // Qt's gravity again, which its own later moves and resizes assume,
+        // and by which the window manager takes other clients' requests.
+        SetGravity(id, qtGravity);
+        xcb_flush(connection);
+        const TReply<xcb_get_geometry_reply_t> client(
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+        if (!client)
+            return;
+        const xcb_window_t root = client->root;
+        const TReply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, id, root, 0, 0), nullptr));
+        const TReply<xcb_get_geometry_reply_t> desktop(
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, root), nullptr));
+        if (!at || !desktop)
+            return;
+        const int left = at->dst_x, top = at->dst_y;
+        int frameLeft = left, frameTop = top;
+        int frameWidth = client->width, frameHeight = client->height;
+        // left, right, top, bottom
+        const std::vector<uint32_t> extents = Property32(
+            connection, id, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+        if (extents.size() == 4) {
+            frameLeft -= int(extents[0]);
+            frameTop -= int(extents[2]);
+            frameWidth += int(extents[0] + extents[1]);
+            frameHeight += int(extents[2] + extents[3]);
+        } else if (!OuterFrame(id, root, frameLeft, frameTop, frameWidth, frameHeight)) {
+            return;
+        }
+        const int dx = std::max(0, (desktop->width - frameWidth) / 2) - frameLeft;
+        const int dy = std::max(0, (desktop->height - frameHeight) / 2) - frameTop;
+        if (std::abs(dx) <= 1 && std::abs(dy) <= 1)
+            return;
+        // The position is then the client area's own.
+        if (qtGravity != XCB_GRAVITY_STATIC)
+            SetGravity(id, XCB_GRAVITY_STATIC);
+        const uint32_t position[] = {static_cast<uint32_t>(left + dx),
+                                     static_cast<uint32_t>(top + dy)};
+        xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
+        xcb_flush(connection);
+    }
+
+    // The window's topmost ancestor below the root: the window manager's
+    // frame, or the window itself where there is none.
+    bool OuterFrame(xcb_window_t id, xcb_window_t root, int& left, int& top, int& width,
+                    int& height)
+    {
+        xcb_window_t outer = id;
+        for (;;) {
+            const TReply<xcb_query_tree_reply_t> tree(
+                xcb_query_tree_reply(connection, xcb_query_tree(connection, outer), nullptr));
+            if (!tree)
+                return false;
+            if (tree->parent == root || tree->parent == XCB_WINDOW_NONE)
+                break;
+            outer = tree->parent;
+        }
+        const TReply<xcb_get_geometry_reply_t> frame(
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, outer), nullptr));
+        if (!frame)
+            return false;
+        left = frame->x;
+        top = frame->y;
+        width = frame->width + 2 * frame->border_width;
+        height = frame->height + 2 * frame->border_width;
+        return true;
+    }
+
+    QWidget* window;
+    xcb_connection_t* connection;
+    bool centre = false;
+    bool fixed = false;
+    bool held = false;
+    bool frameToCheck = false;
+    uint32_t qtGravity = XCB_GRAVITY_NORTH_WEST;
 };
 
 } // namespace
 
-QMargins FrameOfUnmappedWindow(QWidget* window)
+bool CentreFrameWhenMapped(QWidget* window)
 {
-    // Only the X11 platform's windows are the window manager's; other
-    // platforms (offscreen among them) may still hand out a connection.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return {};
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = Connection();
     if (!connection)
-        return {};
-    const auto id = static_cast<xcb_window_t>(window->winId());
+        return false;
+    window->winId();
+    TMappingHints::Of(window, connection)->Want(true, false);
+    return true;
+}
+
+void HintFixedSize(QWidget* window)
+{
+    if (xcb_connection_t* connection = Connection()) {
+        window->winId();
+        TMappingHints::Of(window, connection)->Want(false, true);
+    }
+}
+
+// EWMH: a request to the window manager to take away up to two states.
+void RemoveStates(xcb_connection_t* connection, xcb_window_t id, xcb_atom_t first, xcb_atom_t second)
+{
+    constexpr uint32_t Remove = 0, FromApplication = 1;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-
-    const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-    const std::vector<uint32_t> features = Property32(connection, root, supported, XCB_ATOM_ATOM);
-    if (std::find(features.begin(), features.end(), request) == features.end())
-        return {};
-
-    TPropertyWait wait(id, extents);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id;
-    message.type = request;
+    message.type = Atom(connection, "_NET_WM_STATE");
+    message.data.data32[0] = Remove;
+    message.data.data32[1] = first;
+    message.data.data32[2] = second;
+    message.data.data32[3] = FromApplication;
     xcb_send_event(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
-    wait.Wait(FrameAnswerTimeoutMs);
-
-    // left, right, top, bottom
-    const std::vector<uint32_t> frame = Property32(connection, id, extents, XCB_ATOM_CARDINAL);
-    if (frame.size() != 4)
-        return {};
-    return QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3]));
 }
+
+void LeaveMaximisedStates(QWidget* window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const std::vector<uint32_t> states =
+        Property32(connection, id, Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+    const auto holds = [&states](xcb_atom_t state) {
+        return std::find(states.begin(), states.end(), state) != states.end();
+    };
+    const xcb_atom_t horizontal = Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    const xcb_atom_t vertical = Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
+    const xcb_atom_t fullScreen = Atom(connection, "_NET_WM_STATE_FULLSCREEN");
+    if (holds(horizontal) || holds(vertical))
+        RemoveStates(connection, id, horizontal, vertical);
+    if (holds(fullScreen))
+        RemoveStates(connection, id, fullScreen, XCB_ATOM_NONE);
+    xcb_flush(connection);
+}
+
+// A window manager is the one client that redirects the root window's
+// requests to map and configure its children.
+bool WindowManagerHandsFocus()
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return true;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const TReply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, root), nullptr));
+    return !attributes || (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+}
+
+#include "WindowSystemX11.moc"
 
 #else
 
-QMargins FrameOfUnmappedWindow(QWidget*)
+bool CentreFrameWhenMapped(QWidget*)
 {
-    return {};
+    return false;
+}
+
+void HintFixedSize(QWidget*) {}
+
+void LeaveMaximisedStates(QWidget*) {}
+
+bool WindowManagerHandsFocus()
+{
+    return true;
 }
 
 #endif
