@@ -76,10 +76,14 @@ case "$host_version" in
 esac
 
 # --- The recipe: what the cache was built from ------------------------------
+# The source's version, this script, the toolchain file and the patches, less
+# the lines that are only comments or blank: a reworded comment does not
+# cost a rebuild.
 patches=("$patch_dir"/*.patch)
 recipe=$( {
     echo "qt6-base $source_version"
-    cat "$0" "$toolchain" "${patches[@]}"
+    cat "$0" "$toolchain" | grep -v -E '^[[:space:]]*(#.*)?$'
+    cat "${patches[@]}"
 } | sha256sum | cut -d' ' -f1)
 
 mkdir -p "$(dirname "$prefix")"
@@ -170,6 +174,8 @@ options=(
     # the message box's buttons stay for Qt's own use. The Windows Vista
     # style plugin and the style-sheet style are not used. Item views take
     # the combo box, completer, file dialog and the other views with them.
+    # QToolBar stays although unused: Qt 6.4.2's compat/removed_api.cpp
+    # includes qtoolbar.h unconditionally and fails without it.
     -DFEATURE_style_windowsvista=OFF
     -DFEATURE_style_stylesheet=OFF
     -DFEATURE_itemviews=OFF
@@ -178,7 +184,6 @@ options=(
     -DFEATURE_graphicsview=OFF
     -DFEATURE_mdiarea=OFF
     -DFEATURE_dockwidget=OFF
-    -DFEATURE_toolbar=OFF
     -DFEATURE_toolbox=OFF
     -DFEATURE_calendarwidget=OFF
     -DFEATURE_datetimeedit=OFF

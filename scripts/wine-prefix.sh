@@ -58,8 +58,14 @@ if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$recipe" ]; then
     exit 0
 fi
 
-rm -rf "$prefix"
 export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all
+# A wineserver still running for an old prefix here would write into the new
+# one as it is made.
+if [ -d "$prefix" ]; then
+    wineserver --kill 2>/dev/null || true
+    wineserver --wait 2>/dev/null || true
+fi
+rm -rf "$prefix"
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 # No display: wineboot then shows no progress window either.
 unset DISPLAY WAYLAND_DISPLAY
