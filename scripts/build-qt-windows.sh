@@ -175,7 +175,8 @@ options=(
     # style plugin and the style-sheet style are not used. Item views take
     # the combo box, completer, file dialog and the other views with them.
     # QToolBar stays although unused: Qt 6.4.2's compat/removed_api.cpp
-    # includes qtoolbar.h unconditionally and fails without it.
+    # includes qtoolbar.h unconditionally and fails without it. QSlider stays
+    # as well: QScrollBar, and with it QScrollArea and QTextEdit, depend on it.
     -DFEATURE_style_windowsvista=OFF
     -DFEATURE_style_stylesheet=OFF
     -DFEATURE_itemviews=OFF
@@ -200,7 +201,6 @@ options=(
     -DFEATURE_splitter=OFF
     -DFEATURE_lcdnumber=OFF
     -DFEATURE_dial=OFF
-    -DFEATURE_slider=OFF
     -DFEATURE_progressbar=OFF
     -DFEATURE_spinbox=OFF
     -DFEATURE_commandlinkbutton=OFF
@@ -278,6 +278,21 @@ if [ ! -f "$work/configured" ]; then
     }
     touch "$work/configured"
 fi
+# What the program uses must have survived the options above (one feature
+# switched off takes those that depend on it along).
+required_features=(
+    accessibility action clipboard cursor desktopservices shortcut wheelevent
+    png harfbuzz
+    style_fusion mainwindow menu menubar statusbar tabwidget tabbar label
+    scrollarea scrollbar textedit dialog toolbutton
+)
+for feature in "${required_features[@]}"; do
+    if ! grep -q -x "#define QT_FEATURE_$feature 1" "$build"/src/*/qt*-config*.h; then
+        log "Qt feature $feature is off; the program needs it"
+        exit 1
+    fi
+done
+
 log "building with $jobs jobs (log: $work/build.log)"
 nice -n 10 cmake --build "$build" --parallel "$jobs" >"$work/build.log" 2>&1 || {
     grep -B2 -A12 -m3 'FAILED:' "$work/build.log" >&2 || tail -40 "$work/build.log" >&2
