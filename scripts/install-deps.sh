@@ -13,8 +13,9 @@ packages=(
     # window managers, xwininfo and wmctrl for the tests under a desktop's
     # frames: openbox, fluxbox and icewm read the size hints each their own way
     openbox fluxbox icewm x11-utils wmctrl
-    # screen-reader access through AT-SPI
-    at-spi2-core python3-pyatspi
+    # screen-reader access through AT-SPI, and a real screen reader whose
+    # speech the tests read from speech-dispatcher
+    at-spi2-core python3-pyatspi orca speech-dispatcher
     # installing and packaging: the validators, the Debian package tools and
     # the MinGW resource compiler that checks the Windows resource script
     desktop-file-utils appstream dpkg-dev file lintian binutils-mingw-w64-x86-64
