@@ -14,8 +14,9 @@ packages=(
     # frames: openbox, fluxbox and icewm read the size hints each their own way
     openbox fluxbox icewm x11-utils wmctrl
     # screen-reader access through AT-SPI, and a real screen reader whose
-    # speech the tests read from speech-dispatcher
-    at-spi2-core python3-pyatspi orca speech-dispatcher
+    # speech the tests read from speech-dispatcher (xclip reads what the
+    # program copied, to compare)
+    at-spi2-core python3-pyatspi orca speech-dispatcher xclip
     # installing and packaging: the validators, the Debian package tools and
     # the MinGW resource compiler that checks the Windows resource script
     desktop-file-utils appstream dpkg-dev file lintian binutils-mingw-w64-x86-64
