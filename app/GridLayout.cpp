@@ -1,6 +1,8 @@
 #include "app/GridLayout.h"
 
 #include <cstddef>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -71,4 +73,82 @@ const TSelector* FindSelector(int panel)
             return &Selectors[index];
     }
     return nullptr;
+}
+
+namespace {
+
+// The selectors of one band's column, top to bottom (the colours in table
+// order are the rows in order).
+std::vector<TSelector> Column(int bandCount, int band)
+{
+    std::vector<TSelector> column;
+    for (const TSelector& selector : SelectorsOf(bandCount)) {
+        if (selector.band == band)
+            column.push_back(selector);
+    }
+    return column;
+}
+
+std::size_t IndexIn(const std::vector<TSelector>& column, TBandColor color)
+{
+    for (std::size_t index = 0; index < column.size(); ++index) {
+        if (column[index].color == color)
+            return index;
+    }
+    return 0;
+}
+
+// Into another band's column, level with the colour the focus comes from.
+TSelector Across(int bandCount, int band, TBandColor level, const TBandChoices& chosen)
+{
+    if (const std::optional<TBandColor> choice = chosen[static_cast<std::size_t>(band - 1)])
+        return TSelector{bandCount, band, *choice};
+    const std::vector<TSelector> column = Column(bandCount, band);
+    TSelector nearest = column.front();
+    int nearestDistance = -1;
+    for (const TSelector& selector : column) {
+        const int distance = std::abs(SelectorTop(selector.color) - SelectorTop(level));
+        if (nearestDistance < 0 || distance < nearestDistance) {
+            nearest = selector;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+} // namespace
+
+TSelector GridKeyTarget(const TSelector& from, TGridKey key, const TBandChoices& chosen)
+{
+    const std::vector<TSelector> column = Column(from.bandCount, from.band);
+    const std::size_t index = IndexIn(column, from.color);
+    switch (key) {
+    case gkUp:
+        return index > 0 ? column[index - 1] : from;
+    case gkDown:
+        return index + 1 < column.size() ? column[index + 1] : from;
+    case gkHome:
+        return column.front();
+    case gkEnd:
+        return column.back();
+    case gkLeft:
+        return from.band > 1 ? Across(from.bandCount, from.band - 1, from.color, chosen) : from;
+    case gkRight:
+        return from.band < from.bandCount
+                   ? Across(from.bandCount, from.band + 1, from.color, chosen)
+                   : from;
+    }
+    return from;
+}
+
+TSelector GridStart(int bandCount)
+{
+    return Column(bandCount, 1).front();
+}
+
+TSelector GridEntry(const TSelector& last, const TBandChoices& chosen)
+{
+    if (const std::optional<TBandColor> choice = chosen[static_cast<std::size_t>(last.band - 1)])
+        return TSelector{last.bandCount, last.band, *choice};
+    return last;
 }

@@ -1,12 +1,14 @@
 // Where the main window puts its selector grids: one tab sheet per band count
 // with its caption, the columns of each grid with their headers, one row per
 // colour, and the name and hint of every selector panel. Plain tables; the
-// window makes its controls from them.
+// window makes its controls from them. And how the keyboard focus moves in a
+// grid: the window asks here where a key takes it.
 #pragma once
 
 #include "reading/Selectors.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,3 +55,31 @@ std::string HeaderCaption(int band);       // "2.proužek"
 std::string SelectorHint(int band);        // "  2.proužek"
 const TGridTab* GridTabFor(int bandCount); // null for an invalid count
 const TSelector* FindSelector(int panel);  // null for no selector panel
+
+// The keys that move the keyboard focus within a grid.
+enum TGridKey {
+    gkUp,
+    gkDown,
+    gkLeft,
+    gkRight,
+    gkHome,
+    gkEnd
+};
+
+// The colour each band has chosen, band 1 first; none where it has none yet.
+using TBandChoices = std::array<std::optional<TBandColor>, MaxBandCount>;
+
+// Where the focus goes from a selector on a key. Up and Down move within the
+// band's column, Home and End to its first and last selector. Right and Left
+// go to the next and the previous band's column: to the colour that band has
+// chosen, else to its selector in the same row, else to the one in the
+// nearest row (the upper one of two as near). At the ends of a column, and at
+// the first and the last column, the focus stays.
+TSelector GridKeyTarget(const TSelector& from, TGridKey key, const TBandChoices& chosen);
+
+// Where the focus starts in a fresh grid: the first selector of band 1.
+TSelector GridStart(int bandCount);
+
+// Where Tab into a grid lands, given the selector that last had the focus
+// there: on the colour that selector's band has chosen, else on that selector.
+TSelector GridEntry(const TSelector& last, const TBandChoices& chosen);
