@@ -12,11 +12,6 @@ QString BandName(int band)
 
 } // namespace
 
-QString SelectorAccessibleName(const TSelector& selector)
-{
-    return FromUtf8(BandColorName(selector.color)) + QStringLiteral(", ") + BandName(selector.band);
-}
-
 QString MarkerAccessibleName(int band, std::optional<TBandColor> color)
 {
     return BandName(band) + QStringLiteral(": ") +

@@ -1,6 +1,7 @@
-// What the main window's own controls are called for assistive technology:
-// a selector by its colour and band, a band marker by its band and the
-// colour it shows.
+// What the main window's own controls are called for assistive technology,
+// where their captions do not say it: a band marker by its band and the
+// colour it shows. (A selector is named by its caption, the colour, in the
+// group of its band.)
 #pragma once
 
 #include "app/GridLayout.h"
@@ -9,9 +10,6 @@
 #include <QString>
 
 #include <optional>
-
-// "Žlutá, 1.proužek": the selector's caption and its column's band.
-QString SelectorAccessibleName(const TSelector& selector);
 
 // "1.proužek: Žlutá", or "1.proužek: prázdný" for a marker that shows no
 // colour.

@@ -31,15 +31,21 @@ int SelectorTop(TBandColor color)
     return SelectorRowTop + SelectorRowPitch * static_cast<int>(color);
 }
 
-int PanelNumber(const TSelector& selector)
+std::size_t SelectorIndex(const TSelector& selector)
 {
     for (std::size_t index = 0; index < Selectors.size(); ++index) {
         const TSelector& row = Selectors[index];
         if (row.bandCount == selector.bandCount && row.band == selector.band &&
             row.color == selector.color)
-            return PanelNumbers[index];
+            return index;
     }
-    return 0;
+    return Selectors.size();
+}
+
+int PanelNumber(const TSelector& selector)
+{
+    const std::size_t index = SelectorIndex(selector);
+    return index < Selectors.size() ? PanelNumbers[index] : 0;
 }
 
 std::string PanelName(int panel)

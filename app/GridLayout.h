@@ -55,6 +55,7 @@ std::string HeaderCaption(int band);       // "2.proužek"
 std::string SelectorHint(int band);        // "  2.proužek"
 const TGridTab* GridTabFor(int bandCount); // null for an invalid count
 const TSelector* FindSelector(int panel);  // null for no selector panel
+std::size_t SelectorIndex(const TSelector& selector); // in Selectors; its size for none
 
 // The keys that move the keyboard focus within a grid.
 enum TGridKey {

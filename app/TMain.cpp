@@ -6,14 +6,17 @@
 #include "resources/Pictures.h"
 #include "toolkit/accessibility/Accessibility.h"
 #include "toolkit/accessibility/TAccessibleNameFollower.h"
+#include "toolkit/accessibility/TAnnouncement.h"
 #include "toolkit/controls/AuthorLinks.h"
 #include "toolkit/controls/MainWindowParts.h"
 #include "toolkit/controls/TBevel.h"
+#include "toolkit/controls/TGroup.h"
 #include "toolkit/controls/TImage.h"
 #include "toolkit/controls/TLabel.h"
 #include "toolkit/controls/TLinkLabel.h"
 #include "toolkit/controls/TPageControl.h"
 #include "toolkit/controls/TPanel.h"
+#include "toolkit/controls/TReadOnlyText.h"
 #include "toolkit/controls/Utf8.h"
 #include "toolkit/hints/Hint.h"
 #include "toolkit/hints/THintRouter.h"
@@ -25,12 +28,14 @@
 #include "toolkit/platform/WindowPlacement.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -86,6 +91,39 @@ constexpr int MarkerTop = 40;
 constexpr int MarkerWidth = 33;
 constexpr int MarkerHeight = 41;
 
+// The reading line as one read-only text for the keyboard: laid over the
+// labels, from two pixels left of "R= " to two short of the panel's right
+// edge, two pixels above and below the labels.
+constexpr int ReadingLineLeft = 102;
+constexpr int ReadingLineTop = ReadingLabelTop - 2;
+constexpr int ReadingLineRightMargin = 2;
+
+// Each band's selectors stand in a group of their own, from the top of the
+// first colour's row to the bottom of the last's.
+constexpr int GroupTop = 48;
+constexpr int GroupBottom = 312 + 17;
+
+// The keys that move the focus in a grid.
+struct TGridKeyRow
+{
+    int key;
+    TGridKey move;
+};
+
+constexpr std::array<TGridKeyRow, 6> GridKeyRows{{
+    {Qt::Key_Up, gkUp},
+    {Qt::Key_Down, gkDown},
+    {Qt::Key_Left, gkLeft},
+    {Qt::Key_Right, gkRight},
+    {Qt::Key_Home, gkHome},
+    {Qt::Key_End, gkEnd},
+}};
+
+// The keys that choose the focused colour, as a click does.
+constexpr std::array<int, 3> ChooseKeys{Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+
+static_assert(std::tuple_size_v<TBandChoices> == MarkerCount);
+
 } // namespace
 
 TMain::TMain(QWidget* parent) : QMainWindow(parent)
@@ -124,8 +162,7 @@ void TMain::CreateClientArea()
     PageControl1->setGeometry(8, 112, 433, 361);
     CreateGrids();
     PageControl1->SetOnChange([this] { PageControl1Change(); });
-    // The only control that takes the keyboard focus, from the first
-    // activation on.
+    // The keyboard focus is on the tab row from the first activation on.
     PageControl1->setFocus();
 
     CreateReadingPanel();
@@ -155,9 +192,12 @@ void TMain::CreateReadingPanel()
     // Made after "R= " and the last digit, before the other labels: that is
     // the stacking order of the form.
     picture->stackUnder(slotLabels[rsUnit]);
+    // The markers on it tell what it shows.
+    picture->SetExposed(false);
 
     // Last, so that the markers lie over the picture.
     CreateMarkers();
+    CreateReadingLine();
 }
 
 void TMain::CreateReadingLabels()
@@ -165,6 +205,8 @@ void TMain::CreateReadingLabels()
     const QFont font = ReadingFont(); // one font shared by all the labels
     for (const TReadingLabelRow& row : ReadingLabelRows) {
         auto* label = new TLabel(Panel45, QString::fromLatin1(row.name));
+        // The read-only text laid over them reads the line as a whole.
+        label->SetExposed(false);
         label->setFont(font);
         SetControlColor(label, QPalette::WindowText, clWindowText);
         label->move(row.left, ReadingLabelTop);
@@ -183,6 +225,18 @@ void TMain::CreateMarkers()
         marker->setGeometry(MarkerRows[band].left, MarkerTop, MarkerWidth, MarkerHeight);
         markers[band] = marker;
     }
+}
+
+void TMain::CreateReadingLine()
+{
+    // After the grids in the tab order: the grid of the first tab is made
+    // already; those made later are put in front of it.
+    readingLine = new TReadOnlyText(Panel45, QStringLiteral("ReadingLine"));
+    const QRect labels = slotLabels[rsDigitA]->geometry();
+    readingLine->setGeometry(ReadingLineLeft, ReadingLineTop,
+                             Panel45->width() - ReadingLineRightMargin - ReadingLineLeft,
+                             labels.height() + 2 * (ReadingLabelTop - ReadingLineTop));
+    announcement = new TAnnouncement(client, QStringLiteral("ReadingAnnouncement"));
 }
 
 void TMain::CreateGrids()
@@ -210,12 +264,25 @@ void TMain::CreateGrid(QWidget* sheet, const TGridTab& tab)
         header->SetCaption(QString::fromStdString(HeaderCaption(band)));
     }
 
+    // One group per band, named as its header, that its selectors stand on.
+    std::array<TGroup*, MaxBandCount> groups{};
+    for (int band = 1; band <= tab.bandCount; ++band) {
+        auto* group = new TGroup(sheet, QStringLiteral("Group%1").arg(band),
+                                 QString::fromStdString(HeaderCaption(band)));
+        group->setGeometry(tab.columnLefts[band - 1], GroupTop, tab.columnWidth,
+                           GroupBottom - GroupTop);
+        groups[static_cast<std::size_t>(band - 1)] = group;
+    }
+
     // The selectors are data: the table names each panel with its band count,
-    // band and colour, and one handler serves them all.
+    // band and colour, and one handler serves them all. Each is a radio
+    // button named by its colour (its caption).
+    TPanel* last = nullptr;
     for (const TSelector& selector : SelectorsOf(tab.bandCount)) {
-        auto* panel = new TPanel(sheet, QString::fromStdString(PanelName(PanelNumber(selector))));
-        panel->setGeometry(tab.columnLefts[selector.band - 1], SelectorTop(selector.color),
-                           tab.columnWidth, SelectorHeight);
+        TGroup* group = groups[static_cast<std::size_t>(selector.band - 1)];
+        auto* panel = new TPanel(group, QString::fromStdString(PanelName(PanelNumber(selector))));
+        panel->setGeometry(0, SelectorTop(selector.color) - GroupTop, tab.columnWidth,
+                           SelectorHeight);
         panel->SetColor(BandColorValue(selector.color));
         panel->SetCaption(FromUtf8(BandColorName(selector.color)));
         panel->SetCaptionColor(BandCaptionColor(selector.color));
@@ -223,8 +290,15 @@ void TMain::CreateGrid(QWidget* sheet, const TGridTab& tab)
         panel->setCursor(Qt::CrossCursor);
         SetHint(panel, QString::fromStdString(SelectorHint(selector.band)));
         panel->SetOnClick([this, selector](QObject*) { SelectorClick(selector); });
-        SetAccessibleName(panel, SelectorAccessibleName(selector));
+        panel->SetCheckable(true);
+        panel->SetOnKeyDown([this, selector](int key) { return SelectorKeyDown(selector, key); });
+        selectorPanels[SelectorIndex(selector)] = panel;
+        last = panel;
     }
+    SetGridStop(GridStart(tab.bandCount));
+    // A grid made after the reading line comes before it in the tab order.
+    if (readingLine)
+        PutInTabOrder(last, readingLine);
 }
 
 void TMain::CreateStatusBar()
@@ -301,20 +375,21 @@ void TMain::CreateMenu()
         AssignAccessKeys(menu->actions());
 
     hintRouter->WatchMenuBar(bar);
-    // Outside the bar's keyboard mode the keys belong to the tab row.
+    // Outside the bar's keyboard mode the keys go back where they were, at
+    // first the tab row.
     new TMenuBarMode(bar, PageControl1);
 }
 
 void TMain::BindReading()
 {
     // Every write shows at once in its control; the controls start with
-    // what the reading holds now. For assistive technology the reading panel
-    // reads as the whole line and each marker names its colour.
-    readingName = new TAccessibleNameFollower(
-        Panel45, [this] { return QString::fromStdString(ReadingLineText(reading)); });
+    // what the reading holds now. For assistive technology the reading line
+    // reads as a whole and each marker names its colour.
+    readingLineName = new TAccessibleNameFollower(
+        readingLine, [this] { return QString::fromStdString(ReadingLineText(reading)); });
     reading.SetSlotListener([this](TReadingSlot slot, const std::string& text) {
         slotLabels[slot]->SetCaption(QString::fromStdString(text));
-        readingName->Changed();
+        readingLineName->Changed();
     });
     reading.SetMarkerListener([this](int band, TColor color) {
         const auto index = static_cast<std::size_t>(band - 1);
@@ -329,6 +404,7 @@ void TMain::BindReading()
         const int band = static_cast<int>(index) + 1;
         markers[index]->SetColor(reading.Marker(band));
         SetAccessibleName(markers[index], MarkerAccessibleName(band, markerColors[index]));
+        markers[index]->SetExposed(band <= BandCountInFront());
     }
 }
 
@@ -370,6 +446,13 @@ void TMain::ResetForBandCount(int bandCount)
     markerColors.fill(std::nullopt);
     ResetReading(reading, bandCount);
     EnableBandCountItems(bandCount);
+    // Assistive technology sees the markers of this band count only.
+    for (std::size_t index = 0; index < markers.size(); ++index)
+        markers[index]->SetExposed(static_cast<int>(index) < bandCount);
+    ShowChoices();
+    // A fresh grid, entered from the tab row, which keeps the focus.
+    SetGridStop(GridStart(bandCount));
+    PageControl1->setFocus(Qt::OtherFocusReason);
 }
 
 void TMain::Konec1Click()
@@ -416,6 +499,80 @@ void TMain::SelectorClick(const TSelector& selector)
     // by the colour it then shows.
     markerColors[static_cast<std::size_t>(selector.band - 1)] = selector.color;
     SelectBandColor(reading, selector.bandCount, selector.band, selector.color);
+    ShowChoices();
+    // Tab into the grid lands on the colour its band chose. From the keys,
+    // the focus is there already.
+    if (!GridHasFocus(selector.bandCount))
+        SetGridStop(GridEntry(GridStop(selector.bandCount), markerColors));
+    // Told wherever the focus is, also when the choice was the mouse's.
+    announcement->Say(QString::fromStdString(ReadingLineText(reading)));
+}
+
+// The keys of a focused selector: the arrows, Home and End move the focus in
+// its grid, Space and Enter choose its colour just as a click does.
+bool TMain::SelectorKeyDown(const TSelector& selector, int key)
+{
+    for (const TGridKeyRow& row : GridKeyRows) {
+        if (row.key == key) {
+            FocusSelector(GridKeyTarget(selector, row.move, markerColors));
+            return true;
+        }
+    }
+    if (std::find(ChooseKeys.begin(), ChooseKeys.end(), key) != ChooseKeys.end()) {
+        SelectorPanel(selector)->Click();
+        return true;
+    }
+    return false;
+}
+
+TPanel* TMain::SelectorPanel(const TSelector& selector) const
+{
+    const std::size_t index = SelectorIndex(selector);
+    return index < selectorPanels.size() ? selectorPanels[index] : nullptr;
+}
+
+TSelector TMain::GridStop(int bandCount) const
+{
+    for (const TSelector& selector : SelectorsOf(bandCount)) {
+        if (const TPanel* panel = SelectorPanel(selector); panel && panel->TabStop())
+            return selector;
+    }
+    return GridStart(bandCount);
+}
+
+void TMain::SetGridStop(const TSelector& stop)
+{
+    for (const TSelector& selector : SelectorsOf(stop.bandCount)) {
+        if (TPanel* panel = SelectorPanel(selector))
+            panel->SetTabStop(selector.band == stop.band && selector.color == stop.color);
+    }
+}
+
+void TMain::FocusSelector(const TSelector& selector)
+{
+    SetGridStop(selector);
+    if (TPanel* panel = SelectorPanel(selector))
+        panel->setFocus(Qt::OtherFocusReason);
+}
+
+bool TMain::GridHasFocus(int bandCount) const
+{
+    const QWidget* sheet = bandCountSheets[static_cast<std::size_t>(bandCount - MinBandCount)];
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && sheet->isAncestorOf(focus);
+}
+
+void TMain::ShowChoices()
+{
+    const int bandCount = BandCountInFront();
+    for (std::size_t index = 0; index < Selectors.size(); ++index) {
+        if (TPanel* panel = selectorPanels[index]) {
+            const TSelector& selector = Selectors[index];
+            panel->SetChecked(selector.bandCount == bandCount &&
+                              markerColors[static_cast<std::size_t>(selector.band - 1)] ==
+                                  selector.color);
+        }
+    }
 }
 
 void TMain::EnableBandCountItems(int bandCountInFront)

@@ -16,10 +16,12 @@
 
 class QAction;
 class TAccessibleNameFollower;
+class TAnnouncement;
 class THintRouter;
 class TLabel;
 class TPageControl;
 class TPanel;
+class TReadOnlyText;
 
 class TMain : public QMainWindow
 {
@@ -36,6 +38,7 @@ private:
     void CreateGrid(QWidget* sheet, const TGridTab& tab);
     void CreateReadingLabels();
     void CreateMarkers();
+    void CreateReadingLine();
     void CreateStatusBar();
     void CreateLinks();
     void CreateMenu();
@@ -55,6 +58,7 @@ private:
     void Label8Click();
     void Label9Click();
     void SelectorClick(const TSelector& selector);
+    bool SelectorKeyDown(const TSelector& selector, int key);
 
     // Part of the band-count handlers: the tab of a band count to the front,
     // the reset, and the menu items in line with the tab.
@@ -62,6 +66,16 @@ private:
     void ResetForBandCount(int bandCount);
     void EnableBandCountItems(int bandCountInFront);
     int BandCountInFront() const;
+
+    // The keyboard in a grid: one selector is its tab stop, where Tab into
+    // the grid lands; the arrows move the focus and the stop with it.
+    TPanel* SelectorPanel(const TSelector& selector) const;
+    TSelector GridStop(int bandCount) const;
+    void SetGridStop(const TSelector& stop);
+    void FocusSelector(const TSelector& selector);
+    bool GridHasFocus(int bandCount) const;
+    // The selectors of the grid in front show the chosen colours as checked.
+    void ShowChoices();
 
     TReading reading;
     // The band colour each marker shows, band 1 first, as the selectors chose
@@ -73,6 +87,9 @@ private:
     // and the tab sheet and menu item of each band count (3 bands first).
     std::array<TLabel*, ReadingSlotCount> slotLabels{};
     std::array<TPanel*, MarkerCount> markers{};
+    // The panel of each selector, in the order of the Selectors table; none
+    // until its grid is made.
+    std::array<TPanel*, SelectorCount> selectorPanels{};
     std::array<QWidget*, GridTabs.size()> bandCountSheets{};
     std::array<QAction*, GridTabs.size()> bandCountItems{};
 
@@ -80,5 +97,7 @@ private:
     TPageControl* PageControl1 = nullptr;
     TPanel* Panel45 = nullptr;
     THintRouter* hintRouter = nullptr;
-    TAccessibleNameFollower* readingName = nullptr;
+    TReadOnlyText* readingLine = nullptr;
+    TAccessibleNameFollower* readingLineName = nullptr;
+    TAnnouncement* announcement = nullptr;
 };

@@ -43,6 +43,13 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
+    QAccessible::State state() const override
+    {
+        QAccessible::State states = QAccessibleWidget::state();
+        Control()->AddAccessibleStates(states);
+        return states;
+    }
+
     QStringList actionNames() const override
     {
         if (IsButton())
@@ -90,6 +97,8 @@ private:
         for (QObject* child : widget()->children()) {
             auto* part = qobject_cast<QWidget*>(child);
             if (!part || part->isWindow() || part->isHidden())
+                continue;
+            if (const auto* control = qobject_cast<TControl*>(part); control && !control->Exposed())
                 continue;
             if (speaksForItsParts && (qobject_cast<TLabel*>(part) || qobject_cast<TImage*>(part)))
                 continue;

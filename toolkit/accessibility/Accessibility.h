@@ -9,10 +9,15 @@
 //    it just as the mouse does;
 //  - any other panel, and a label, is static text;
 //  - the picture control is a graphic;
-//  - the flat button is a push button named by its caption while enabled.
+//  - the flat button is a push button named by its caption while enabled;
+//  - a checkable panel is a radio button, checked or not, in the group of
+//    controls (TGroup) it stands on;
+//  - the read-only text laid over a drawn line reads as that line.
 // A control's name is the accessible name the form gave it, else its caption.
 // A panel that was given a name speaks for the labels and the picture on it:
 // those drop out of the tree and only the panels on it remain its children.
+// A control the form hid from assistive technology (TControl::SetExposed)
+// drops out as well.
 // Nothing here changes what is drawn or which control takes the focus.
 #pragma once
 

@@ -1,7 +1,56 @@
 #include "toolkit/controls/TControl.h"
 
+#include <QKeyEvent>
+
+#include <utility>
+
 TControl::TControl(QWidget* parent, const QString& name) : TClickable<QWidget>(parent)
 {
     setObjectName(name);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void TControl::SetTabStop(bool stop)
+{
+    // Tab focus only: a click gives no focus.
+    setFocusPolicy(stop ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TControl::SetOnKeyDown(std::function<bool(int key)> handler)
+{
+    onKeyDown = std::move(handler);
+}
+
+void TControl::keyPressEvent(QKeyEvent* event)
+{
+    // The keypad's keys count as the keys they stand for.
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    if (onKeyDown && held == Qt::NoModifier && onKeyDown(event->key())) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TControl::SetExposed(bool value)
+{
+    if (exposed == value)
+        return;
+    exposed = value;
+    // The parent's children have changed for assistive technology.
+    if (QAccessible::isActive() && parentWidget()) {
+        QAccessibleEvent event(parentWidget(), QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void PutInTabOrder(QWidget* first, QWidget* second)
+{
+    const Qt::FocusPolicy firstPolicy = first->focusPolicy();
+    const Qt::FocusPolicy secondPolicy = second->focusPolicy();
+    first->setFocusPolicy(Qt::TabFocus);
+    second->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(first, second);
+    first->setFocusPolicy(firstPolicy);
+    second->setFocusPolicy(secondPolicy);
 }

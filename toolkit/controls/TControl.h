@@ -1,9 +1,13 @@
 // The base of the controls that draw themselves: panels, labels, pictures,
 // bevels and the windowless controls. A control carries its form name as
-// its object name, never takes the keyboard focus, turns mouse presses into
-// clicks (TClickable), and says what it is to assistive technology: the one
-// accessibility adapter (Accessibility.h) asks it for its role and caption,
-// and presses a push button by calling Click.
+// its object name, turns mouse presses into clicks (TClickable), and says
+// what it is to assistive technology: the one accessibility adapter
+// (Accessibility.h) asks it for its role, caption and states, and presses a
+// push button by calling Click.
+//
+// A control takes the keyboard focus only when the form makes it a tab stop,
+// and then only from the keyboard (Tab, Shift+Tab) or from the form, never
+// from a click: a click leaves the focus where it is.
 #pragma once
 
 #include "toolkit/input/TClickable.h"
@@ -12,6 +16,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class TControl : public TClickable<QWidget>
 {
     Q_OBJECT
@@ -19,9 +25,38 @@ class TControl : public TClickable<QWidget>
 public:
     TControl(QWidget* parent, const QString& name);
 
+    // Whether Tab stops at the control. Of a group that the arrows move
+    // through, the form makes one the stop at a time.
+    void SetTabStop(bool stop);
+    bool TabStop() const { return focusPolicy() != Qt::NoFocus; }
+
+    // Called for a key pressed while the control has the focus, with no Ctrl,
+    // Alt or Shift held: the key's Qt::Key code. True when the handler took
+    // the key; otherwise it goes on to the parents as if unhandled here.
+    void SetOnKeyDown(std::function<bool(int key)> handler);
+
     // What assistive technology takes the control for (QAccessible::Client, a
-    // plain area, unless the control says otherwise), and its name when the
-    // form gave it no accessible name.
+    // plain area, unless the control says otherwise), its name when the form
+    // gave it no accessible name, and the states the control adds to those
+    // of every widget (focus, visibility).
     virtual QAccessible::Role AccessibleRole() const { return QAccessible::Client; }
     virtual QString AccessibleCaption() const { return {}; }
+    virtual void AddAccessibleStates(QAccessible::State& /*states*/) const {}
+
+    // Whether assistive technology sees the control at all: one it does not
+    // see drops out of its parent's children, though it is still drawn.
+    void SetExposed(bool exposed);
+    bool Exposed() const { return exposed; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::function<bool(int)> onKeyDown;
+    bool exposed = true;
 };
+
+// Puts second right after first in the window's tab order, whether or not
+// either is a tab stop at the moment: Qt's setTabOrder leaves out a control
+// that is not, and in a group whose stop moves that is most of them.
+void PutInTabOrder(QWidget* first, QWidget* second);

@@ -2,7 +2,9 @@
 
 #include "toolkit/look/SystemLook.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTabBar>
 
 #include <algorithm>
@@ -38,6 +40,8 @@ QWidget* TPageControl::AddPage(const QString& name, const QString& caption,
 
 void TPageControl::SetActivePage(QWidget* page)
 {
+    if (page != currentWidget())
+        FocusTabsIfOnPage();
     changingFromCode = true;
     setCurrentWidget(page);
     changingFromCode = false;
@@ -90,4 +94,20 @@ bool TPageControl::eventFilter(QObject* watched, QEvent* event)
     if (watched == tabBar() && event->type() == QEvent::Wheel)
         return true;
     return QTabWidget::eventFilter(watched, event);
+}
+
+void TPageControl::keyPressEvent(QKeyEvent* event)
+{
+    // Ctrl+Tab and Ctrl+Shift+Tab from a control on the page.
+    const bool tabKey = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tabKey && (event->modifiers() & Qt::ControlModifier) && count() > 1)
+        FocusTabsIfOnPage();
+    QTabWidget::keyPressEvent(event);
+}
+
+void TPageControl::FocusTabsIfOnPage()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && currentWidget() && currentWidget()->isAncestorOf(focus))
+        tabBar()->setFocus(Qt::TabFocusReason);
 }

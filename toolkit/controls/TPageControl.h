@@ -10,6 +10,10 @@
 // A page may be filled on demand: its controls are made the first time it
 // comes to the front, so that a window with many pages starts as fast as one
 // with a single page.
+//
+// When the page in front changes, the tab row takes the keyboard focus if a
+// control on the old page had it (Ctrl+Tab from there, or a change from
+// code); Qt would pass it into the new page.
 #pragma once
 
 #include <QString>
@@ -42,9 +46,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void TabChanged();
+    void FocusTabsIfOnPage();
     void Fill(QWidget* page);
 
     bool changingFromCode = false;

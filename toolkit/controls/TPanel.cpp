@@ -52,9 +52,34 @@ void TPanel::SetBevel(TBevelCut value)
     update();
 }
 
+void TPanel::SetChecked(bool value)
+{
+    if (checked == value)
+        return;
+    checked = value;
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 QAccessible::Role TPanel::AccessibleRole() const
 {
+    if (checkable)
+        return QAccessible::RadioButton;
     return Clickable() ? QAccessible::PushButton : QAccessible::StaticText;
+}
+
+void TPanel::AddAccessibleStates(QAccessible::State& states) const
+{
+    if (!checkable)
+        return;
+    states.checkable = true;
+    states.checked = checked;
+    // Each of the group can take the focus, though only one is the tab stop.
+    states.focusable = true;
 }
 
 void TPanel::paintEvent(QPaintEvent*)
@@ -86,4 +111,8 @@ void TPanel::paintEvent(QPaintEvent*)
         painter.setPen(ToQColor(captionColor));
         painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, caption);
     }
+
+    // Inside the bevel, one pixel clear of it.
+    if (hasFocus())
+        DrawFocusRect(painter, inside.adjusted(1, 1, -1, -1));
 }

@@ -37,6 +37,7 @@ THintRouter::THintRouter(QStatusBar* statusBar) : QObject(statusBar), statusBar(
 {
     qApp->installEventFilter(this);
     new TNativePointerWatch(this, [this] { PointerMoved(); });
+    connect(qApp, &QApplication::focusChanged, this, &THintRouter::FocusMoved);
 }
 
 THintRouter::~THintRouter()
@@ -123,6 +124,19 @@ bool THintRouter::SeenBefore(const QEvent* event)
     const bool seen = step == lastStep;
     lastStep = step;
     return seen;
+}
+
+void THintRouter::FocusMoved(const QWidget* from, const QWidget* to)
+{
+    // A control that the keyboard reaches shows its own hint, as pointing at
+    // it does; leaving it for one without a hint gives the pointer's back.
+    // The focus on a control without one (the tab row) changes nothing.
+    if (MenuIsOpen())
+        return;
+    if (!HintOf(to).isEmpty())
+        Show(HintOf(to));
+    else if (!HintOf(from).isEmpty())
+        PointerMoved();
 }
 
 void THintRouter::PointerOver(const QWidget* widget)

@@ -1,9 +1,11 @@
 // Routes hints to the status bar.
 //
 // Normally the status bar shows the hint of the control under the mouse
-// pointer, or of its nearest parent that has one, or nothing. While a menu is
-// open it shows the hint of the highlighted item instead, and it is emptied
-// when the menu closes.
+// pointer, or of its nearest parent that has one, or nothing. A control with
+// a hint of its own that the keyboard focus reaches shows that hint, until
+// the pointer moves or the focus leaves it. While a menu is open the status
+// bar shows the hint of the highlighted item instead, and it is emptied when
+// the menu closes.
 //
 // Everything follows events: the pointer entering, leaving or moving over a
 // widget, the menus' highlight, show and hide notifications. Nothing polls, so
@@ -47,6 +49,7 @@ protected:
 private:
     void WatchMenu(QMenu* menu, QMenu* parentMenu);
     bool MenuIsOpen() const;
+    void FocusMoved(const QWidget* from, const QWidget* to);
     void PointerMoved();
     void PointerMovedTo(const QPoint& globalPosition);
     bool SeenBefore(const QEvent* event);

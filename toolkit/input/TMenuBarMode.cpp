@@ -11,8 +11,13 @@ TMenuBarMode::TMenuBarMode(QMenuBar* bar, QWidget* home) : QObject(bar), bar(bar
     // Wherever the focus goes, see once things have settled whether the bar
     // is left holding it outside its keyboard mode.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && now == Bar())
+        const QMenuBar* bar = Bar();
+        if (!now || !bar)
+            return;
+        if (now == bar)
             ReturnFocusLater();
+        else if (now->window() == bar->window())
+            lastFocus = now;
     });
     for (QAction* item : bar->actions()) {
         if (QMenu* menu = item->menu())
@@ -40,6 +45,16 @@ QWidget* TMenuBarMode::Home() const
     return qobject_cast<QWidget*>(home.data());
 }
 
+QWidget* TMenuBarMode::Keys() const
+{
+    auto* last = qobject_cast<QWidget*>(lastFocus.data());
+    const QMenuBar* bar = Bar();
+    if (last && bar && last->window() == bar->window() && last->isVisible() &&
+        last->isEnabled() && last->focusPolicy() != Qt::NoFocus)
+        return last;
+    return Home();
+}
+
 bool TMenuBarMode::eventFilter(QObject* watched, QEvent* event)
 {
     QMenuBar* bar = Bar();
@@ -54,7 +69,7 @@ bool TMenuBarMode::eventFilter(QObject* watched, QEvent* event)
         if (bar->hasFocus() && !QApplication::activePopupWidget() && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             if (widget != bar && widget->window() == bar->window())
-                home->setFocus(Qt::MouseFocusReason);
+                Keys()->setFocus(Qt::MouseFocusReason);
         }
         break;
     case QEvent::KeyRelease:
@@ -85,10 +100,10 @@ void TMenuBarMode::ReturnFocus()
 {
     returnQueued = false;
     QMenuBar* bar = Bar();
-    QWidget* home = Home();
-    if (!bar || !home || !bar->window()->isActiveWindow() || QApplication::activePopupWidget())
+    QWidget* keys = Home() ? Keys() : nullptr;
+    if (!bar || !keys || !bar->window()->isActiveWindow() || QApplication::activePopupWidget())
         return;
-    if (InKeyboardMode(bar) || home->hasFocus())
+    if (InKeyboardMode(bar) || keys->hasFocus())
         return;
-    home->setFocus(Qt::OtherFocusReason);
+    keys->setFocus(Qt::OtherFocusReason);
 }

@@ -2,9 +2,10 @@
 //
 // Alt, or Escape out of an open menu, leaves the bar with the keyboard focus
 // and an item highlighted: that is its keyboard mode. Outside it the bar
-// holds no focus, so the keys act on the window's own control (its "home",
-// here the tab row) at once: after a menu closed however it closed, after a
-// dialog closed, after the window was activated again. Qt's bar gives the
+// holds no focus, so the keys act at once on the window's control that had
+// the focus last (at first, and when that one can no longer take it, the
+// window's "home", here the tab row): after a menu closed however it closed,
+// after a dialog closed, after the window was activated again. Qt's bar gives the
 // focus back to whatever had it when its keyboard mode began, and if the
 // mode began anew while the bar itself had the focus (Alt+M after Escape
 // out of a menu), that is the bar: it would keep the focus invisibly and
@@ -47,8 +48,11 @@ private:
     // and asked for their class each time.
     QMenuBar* Bar() const;
     QWidget* Home() const;
+    // Where the keys go outside the keyboard mode.
+    QWidget* Keys() const;
 
     QPointer<QObject> bar;
     QPointer<QObject> home;
+    QPointer<QObject> lastFocus; // the window's last focus other than the bar
     bool returnQueued = false;
 };

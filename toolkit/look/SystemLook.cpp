@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QPainter>
 #include <QWidget>
 
 #include <array>
@@ -112,4 +113,29 @@ QFont FormFontAsLaidOut()
 QFont StatusBarFont()
 {
     return MakeFont(QString::fromLatin1(FormFontFamily), 12);
+}
+
+void DrawFocusRect(QPainter& painter, const QRect& rect)
+{
+    // As Windows draws it (DrawFocusRect): a pixel on, a pixel off, counted
+    // from the top-left corner, inverting what lies beneath. The corners
+    // are each drawn once.
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    const QColor invert(Qt::white);
+    const auto dot = [&](int x, int y) {
+        if ((x - rect.left() + y - rect.top()) % 2 == 0)
+            painter.fillRect(x, y, 1, 1, invert);
+    };
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        dot(x, rect.top());
+        if (rect.bottom() != rect.top())
+            dot(x, rect.bottom());
+    }
+    for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
+        dot(rect.left(), y);
+        if (rect.right() != rect.left())
+            dot(rect.right(), y);
+    }
+    painter.restore();
 }

@@ -15,6 +15,8 @@
 // A fixed colour as it stands; a system colour as this platform shows it.
 QColor ToQColor(TColor color);
 
+class QPainter;
+class QRect;
 class QWidget;
 
 // Gives a control one colour of its palette, for instance the text colour
@@ -43,3 +45,8 @@ QFont FormFontAsLaidOut();
 
 // The status bar's font.
 QFont StatusBarFont();
+
+// The focus mark of a control that has the keyboard focus: the platform's
+// dotted rectangle, every other pixel of its one-pixel edge inverted, so
+// that it shows on any colour and drawing it twice takes it away.
+void DrawFocusRect(QPainter& painter, const QRect& rect);

@@ -1,0 +1,16 @@
+#include "toolkit/accessibility/TAnnouncement.h"
+
+TAnnouncement::TAnnouncement(QWidget* parent, const QString& name) : TControl(parent, name)
+{
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void TAnnouncement::Say(const QString& value)
+{
+    text = value;
+    // Out of view and into it again: a screen reader reads a notification
+    // when it shows.
+    hide();
+    show();
+}
