@@ -98,10 +98,6 @@ constexpr int ReadingLineLeft = 102;
 constexpr int ReadingLineTop = ReadingLabelTop - 2;
 constexpr int ReadingLineRightMargin = 2;
 
-// Each band's selectors stand in a group of their own, from the top of the
-// first colour's row to the bottom of the last's.
-constexpr int GroupTop = 48;
-constexpr int GroupBottom = 312 + 17;
 
 // The keys that move the focus in a grid.
 struct TGridKeyRow
@@ -264,25 +260,27 @@ void TMain::CreateGrid(QWidget* sheet, const TGridTab& tab)
         header->SetCaption(QString::fromStdString(HeaderCaption(band)));
     }
 
-    // One group per band, named as its header, that its selectors stand on.
+    // One group per band, named as its header, over its column from the top
+    // of the first colour's row to the bottom of the last's.
+    const int groupTop = SelectorTop(bcBlack);
+    const int groupBottom = SelectorTop(bcSilver) + SelectorHeight;
     std::array<TGroup*, MaxBandCount> groups{};
     for (int band = 1; band <= tab.bandCount; ++band) {
         auto* group = new TGroup(sheet, QStringLiteral("Group%1").arg(band),
                                  QString::fromStdString(HeaderCaption(band)));
-        group->setGeometry(tab.columnLefts[band - 1], GroupTop, tab.columnWidth,
-                           GroupBottom - GroupTop);
+        group->setGeometry(tab.columnLefts[band - 1], groupTop, tab.columnWidth,
+                           groupBottom - groupTop);
         groups[static_cast<std::size_t>(band - 1)] = group;
     }
 
     // The selectors are data: the table names each panel with its band count,
     // band and colour, and one handler serves them all. Each is a radio
-    // button named by its colour (its caption).
+    // button named by its colour (its caption), a member of its band's group.
     TPanel* last = nullptr;
     for (const TSelector& selector : SelectorsOf(tab.bandCount)) {
-        TGroup* group = groups[static_cast<std::size_t>(selector.band - 1)];
-        auto* panel = new TPanel(group, QString::fromStdString(PanelName(PanelNumber(selector))));
-        panel->setGeometry(0, SelectorTop(selector.color) - GroupTop, tab.columnWidth,
-                           SelectorHeight);
+        auto* panel = new TPanel(sheet, QString::fromStdString(PanelName(PanelNumber(selector))));
+        panel->setGeometry(tab.columnLefts[selector.band - 1], SelectorTop(selector.color),
+                           tab.columnWidth, SelectorHeight);
         panel->SetColor(BandColorValue(selector.color));
         panel->SetCaption(FromUtf8(BandColorName(selector.color)));
         panel->SetCaptionColor(BandCaptionColor(selector.color));
@@ -292,6 +290,7 @@ void TMain::CreateGrid(QWidget* sheet, const TGridTab& tab)
         panel->SetOnClick([this, selector](QObject*) { SelectorClick(selector); });
         panel->SetCheckable(true);
         panel->SetOnKeyDown([this, selector](int key) { return SelectorKeyDown(selector, key); });
+        groups[static_cast<std::size_t>(selector.band - 1)]->AddMember(panel);
         selectorPanels[SelectorIndex(selector)] = panel;
         last = panel;
     }

@@ -1,6 +1,7 @@
 // The main window as a screen reader sees it through Qt's accessibility
-// interface: selectors as push buttons named by colour and band, headers and
-// markers as static text, the reading panel as the whole line, announced once
+// interface: selectors as radio buttons named by colour in a group per band,
+// the chosen one checked; headers and markers as static text, the markers of
+// the band count only; the reading line as a read-only text, announced once
 // per change; and Ctrl+C / Ctrl+Insert copying that line.
 #include "TMainWindowProbe.h"
 
@@ -68,14 +69,15 @@ private slots:
 
     void selectors_data();
     void selectors();
-    void everySelectorIsANamedButton();
+    void everySelectorIsARadioButtonInItsBandsGroup();
+    void chosenColourIsChecked();
     void headersAndMarkers();
     void pressActionSelectsAsAClick();
     void pressOnAHiddenTabDoesNothing();
-    void readingPanelReadsTheWholeLine();
+    void readingLineReadsTheWholeLine();
     void readingChangeIsAnnouncedOnce();
     void qtControlsKeepTheirNames();
-    void nothingTakesTheFocus();
+    void pressLeavesTheFocus();
     void copyKeys_data();
     void copyKeys();
 
@@ -100,32 +102,47 @@ void TestAccessibility::selectors_data()
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("name");
 
+    QTest::addColumn<QString>("group");
+
     QTest::newRow("3 bands, first digit") << "Panel106"
-                                          << "Žlutá, 1.proužek";
+                                          << "Žlutá"
+                                          << "1.proužek";
     QTest::newRow("4 bands, multiplier") << "Panel23"
-                                         << "Červená, 3.proužek";
+                                         << "Červená"
+                                         << "3.proužek";
     QTest::newRow("4 bands, silver tolerance") << "Panel40"
-                                               << "Stříbrná, 4.proužek";
+                                               << "Stříbrná"
+                                               << "4.proužek";
     QTest::newRow("5 bands, black second digit") << "Panel59"
-                                                 << "Černá, 2.proužek";
+                                                 << "Černá"
+                                                 << "2.proužek";
     QTest::newRow("6 bands, white coefficient") << "Panel195"
-                                                << "Bílá, 6.proužek";
+                                                << "Bílá"
+                                                << "6.proužek";
 }
 
 void TestAccessibility::selectors()
 {
     QFETCH(QString, panel);
     QFETCH(QString, name);
+    QFETCH(QString, group);
 
     QAccessibleInterface* iface = Accessible(probe->Find(panel));
-    QCOMPARE(iface->role(), QAccessible::PushButton);
+    QCOMPARE(iface->role(), QAccessible::RadioButton);
     QCOMPARE(iface->text(QAccessible::Name), name);
     QVERIFY(iface->actionInterface());
     QCOMPARE(iface->actionInterface()->actionNames(),
              QStringList{QAccessibleActionInterface::pressAction()});
-    QVERIFY(!iface->state().focusable);
-    // What the user sees stays as it was.
-    QCOMPARE(probe->Find<TPanel>(panel)->Caption(), name.section(QLatin1Char(','), 0, 0));
+    QVERIFY(iface->state().checkable);
+    QVERIFY(!iface->state().checked);
+    QVERIFY(iface->state().focusable);
+    QAccessibleInterface* parent = iface->parent();
+    QCOMPARE(parent->role(), QAccessible::Grouping);
+    QCOMPARE(parent->text(QAccessible::Name), group);
+    QVERIFY(parent->indexOfChild(iface) >= 0);
+    // What the user sees stays as it was: the panel on its tab sheet.
+    QCOMPARE(probe->Find<TPanel>(panel)->Caption(), name);
+    QVERIFY(probe->Find(panel)->parentWidget()->objectName().startsWith(QLatin1String("TabSheet")));
 }
 
 // The colours' Czech names, written out here rather than taken from the
@@ -134,16 +151,53 @@ constexpr std::array<const char*, BandColorCount> CzechColorNames{
     "Černá", "Hnědá",   "Červená", "Oranžová", "Žlutá", "Zelená",
     "Modrá", "Fialová", "Šedá",    "Bílá",     "Zlatá", "Stříbrná"};
 
-void TestAccessibility::everySelectorIsANamedButton()
+void TestAccessibility::everySelectorIsARadioButtonInItsBandsGroup()
 {
     for (const TSelector& selector : Selectors) {
         auto* panel = probe->Find<TPanel>(QString::fromStdString(PanelName(PanelNumber(selector))));
         QAccessibleInterface* iface = Accessible(panel);
-        QCOMPARE(iface->role(), QAccessible::PushButton);
+        QCOMPARE(iface->role(), QAccessible::RadioButton);
         QCOMPARE(iface->text(QAccessible::Name),
-                 QString::fromUtf8(CzechColorNames[std::size_t(selector.color)]) +
-                     QStringLiteral(", %1.proužek").arg(selector.band));
+                 QString::fromUtf8(CzechColorNames[std::size_t(selector.color)]));
+        QAccessibleInterface* group = iface->parent();
+        QCOMPARE(group->text(QAccessible::Name), QStringLiteral("%1.proužek").arg(selector.band));
+        QCOMPARE(group->child(group->indexOfChild(iface))->object(), panel);
     }
+    // A sheet's children are its headers and groups: each selector once, in
+    // its group.
+    QAccessibleInterface* sheet = Accessible(probe->Find(QStringLiteral("TabSheet1")));
+    QStringList groups;
+    int headers = 0;
+    for (int i = 0; i < sheet->childCount(); ++i) {
+        QAccessibleInterface* child = sheet->child(i);
+        QVERIFY(child->role() != QAccessible::RadioButton);
+        if (child->role() == QAccessible::Grouping)
+            groups << child->text(QAccessible::Name) + QStringLiteral(":%1").arg(child->childCount());
+        else
+            ++headers;
+    }
+    QCOMPARE(headers, 4);
+    QCOMPARE(groups, (QStringList{"1.proužek:9", "2.proužek:10", "3.proužek:12", "4.proužek:8"}));
+}
+
+void TestAccessibility::chosenColourIsChecked()
+{
+    const auto checked = [this](const char* panel) {
+        return Accessible(probe->Find(QString::fromLatin1(panel)))->state().checked;
+    };
+    probe->ClickPanel(QStringLiteral("Panel106")); // yellow, band 1
+    QVERIFY(checked("Panel106"));
+    probe->ClickPanel(QStringLiteral("Panel110")); // grey, band 1
+    QVERIFY(!checked("Panel106"));
+    QVERIFY(checked("Panel110"));
+    probe->ClickPanel(QStringLiteral("Panel113")); // brown, band 2
+    QVERIFY(checked("Panel110"));
+    QVERIFY(checked("Panel113"));
+    // A reset unchecks them all.
+    probe->Choose(QStringLiteral("N4prouky1"));
+    probe->Choose(QStringLiteral("N3prouky1"));
+    QVERIFY(!checked("Panel110"));
+    QVERIFY(!checked("Panel113"));
 }
 
 void TestAccessibility::headersAndMarkers()
@@ -170,6 +224,24 @@ void TestAccessibility::headersAndMarkers()
     QCOMPARE(NameOf(sesty), QStringLiteral("6.proužek: Oranžová"));
 }
 
+namespace {
+
+// The names of the children of the reading panel, as a screen reader lists them.
+QStringList ReadingPanelChildren(QWidget* panel)
+{
+    QAccessibleInterface* iface = Accessible(panel);
+    QStringList children;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (iface->indexOfChild(child) != i)
+            return {QStringLiteral("index of child %1 wrong").arg(i)};
+        children << child->object()->objectName();
+    }
+    return children;
+}
+
+} // namespace
+
 void TestAccessibility::pressActionSelectsAsAClick()
 {
     probe->ClickTab(QStringLiteral("4 proužky"));
@@ -182,7 +254,7 @@ void TestAccessibility::pressActionSelectsAsAClick()
     QCOMPARE(probe->MarkerColor(QStringLiteral("druhy")), clFuchsia);
     QCOMPARE(probe->MarkerColor(QStringLiteral("treti")), clRed);
     QCOMPARE(probe->MarkerColor(QStringLiteral("ctvrty")), TColor{0x00CCFF});
-    QTRY_COMPARE(NameOf(probe->Find(QStringLiteral("Panel45"))),
+    QTRY_COMPARE(NameOf(probe->Find(QStringLiteral("ReadingLine"))),
                  QStringLiteral("R= 4,7 kiloohmů 5%"));
 }
 
@@ -196,28 +268,35 @@ void TestAccessibility::pressOnAHiddenTabDoesNothing()
     QCOMPARE(probe->MarkerColor(QStringLiteral("prvni")), clBandEmpty);
 }
 
-void TestAccessibility::readingPanelReadsTheWholeLine()
+void TestAccessibility::readingLineReadsTheWholeLine()
 {
-    QAccessibleInterface* panel = Accessible(probe->Find(QStringLiteral("Panel45")));
-    QCOMPARE(panel->role(), QAccessible::StaticText);
-    QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("R= 20%"));
+    QWidget* panel = probe->Find(QStringLiteral("Panel45"));
+    QAccessibleInterface* line = Accessible(probe->Find(QStringLiteral("ReadingLine")));
+    QCOMPARE(line->role(), QAccessible::EditableText);
+    QVERIFY(line->state().readOnly);
+    QVERIFY(line->state().focusable);
+    QCOMPARE(line->text(QAccessible::Name), QStringLiteral("R= 20%"));
+    QCOMPARE(line->parent()->object(), panel);
 
-    // The labels and the picture are the line itself; only the markers stand
-    // on their own.
-    QStringList children;
-    for (int i = 0; i < panel->childCount(); ++i) {
-        QAccessibleInterface* child = panel->child(i);
-        QCOMPARE(panel->indexOfChild(child), i);
-        children << child->object()->objectName();
-    }
-    QCOMPARE(children, (QStringList{"prvni", "druhy", "treti", "ctvrty", "paty", "sesty"}));
-    QCOMPARE(panel->indexOfChild(Accessible(probe->Find(QStringLiteral("Label1")))), -1);
+    // The labels and the picture are the line itself; the markers stand on
+    // their own, those of the band count in front only.
+    QCOMPARE(ReadingPanelChildren(panel), (QStringList{"prvni", "druhy", "treti", "ReadingLine"}));
+    QCOMPARE(Accessible(panel)->indexOfChild(Accessible(probe->Find(QStringLiteral("Label1")))),
+             -1);
+    probe->ClickTab(QStringLiteral("5 proužků"));
+    QCOMPARE(ReadingPanelChildren(panel),
+             (QStringList{"prvni", "druhy", "treti", "ctvrty", "paty", "ReadingLine"}));
+    probe->Choose(QStringLiteral("N4prouky1"));
+    QCOMPARE(ReadingPanelChildren(panel),
+             (QStringList{"prvni", "druhy", "treti", "ctvrty", "ReadingLine"}));
 
     probe->ClickTab(QStringLiteral("6 proužků"));
+    QCOMPARE(ReadingPanelChildren(panel), (QStringList{"prvni", "druhy", "treti", "ctvrty", "paty",
+                                                       "sesty", "ReadingLine"}));
     for (const char* selector :
          {"Panel140", "Panel149", "Panel159", "Panel171", "Panel181", "Panel189"})
         probe->ClickPanel(QString::fromLatin1(selector));
-    QTRY_COMPARE(panel->text(QAccessible::Name), QStringLiteral("R= 10,0 kiloohmů 1% 100 ppm/°C"));
+    QTRY_COMPARE(line->text(QAccessible::Name), QStringLiteral("R= 10,0 kiloohmů 1% 100 ppm/°C"));
 }
 
 void TestAccessibility::readingChangeIsAnnouncedOnce()
@@ -229,7 +308,7 @@ void TestAccessibility::readingChangeIsAnnouncedOnce()
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("no accessibility bridge on this platform");
     QTRY_VERIFY(QAccessible::isActive());
-    QWidget* panel = probe->Find(QStringLiteral("Panel45"));
+    QWidget* panel = probe->Find(QStringLiteral("ReadingLine"));
     probe->ClickTab(QStringLiteral("4 proužky"));
     QTRY_COMPARE(NameOf(panel), QStringLiteral("R="));
     nameChanges.clear();
@@ -272,14 +351,16 @@ void TestAccessibility::qtControlsKeepTheirNames()
     QCOMPARE(Accessible(probe->Find(QStringLiteral("StatusBar1")))->role(), QAccessible::StatusBar);
 }
 
-void TestAccessibility::nothingTakesTheFocus()
+void TestAccessibility::pressLeavesTheFocus()
 {
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(InPageControl(focus));
+    // Only the selectors and the reading line can take the focus, and a
+    // press from assistive technology gives none, as a click gives none.
     for (const TPanel* panel : probe->Window().findChildren<TPanel*>()) {
         QAccessibleInterface* iface = Accessible(const_cast<TPanel*>(panel));
-        QVERIFY2(!iface->state().focusable, qPrintable(panel->objectName()));
+        QCOMPARE(iface->state().focusable, iface->role() == QAccessible::RadioButton);
     }
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(InPageControl(focus));
     Press(QStringLiteral("Panel106"));
     QCOMPARE(QApplication::focusWidget(), focus);
 }
@@ -313,7 +394,7 @@ void TestAccessibility::copyKeys()
         copies ? QStringLiteral("R= 4,7 kiloohmů 5%") : QStringLiteral("before");
     QCOMPARE(clipboard->text(), expected);
     if (copies)
-        QTRY_COMPARE(NameOf(probe->Find(QStringLiteral("Panel45"))), expected);
+        QTRY_COMPARE(NameOf(probe->Find(QStringLiteral("ReadingLine"))), expected);
     // The keys change nothing else: the same tab in front, the focus where it was.
     QCOMPARE(probe->TabInFront(), QStringLiteral("TabSheet1"));
     QCOMPARE(QApplication::focusWidget(), focus);

@@ -184,14 +184,16 @@ void TestLayout::initialState()
     QVERIFY(probe->Find<QAction>(QStringLiteral("N5prouk1"))->isEnabled());
     QVERIFY(probe->Find<QAction>(QStringLiteral("N6prouk1"))->isEnabled());
 
-    // The page control holds the keyboard focus, and no other control can take it.
+    // The page control holds the keyboard focus; the only other control that
+    // can take it is the reading line.
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(focus);
     QVERIFY(probe->Find(QStringLiteral("PageControl1"))->isAncestorOf(focus));
     for (const QWidget* widget : probe->Window().findChildren<QWidget*>()) {
         if (widget->focusPolicy() != Qt::NoFocus && widget->isVisible())
             QVERIFY2(probe->Find(QStringLiteral("PageControl1"))->isAncestorOf(widget) ||
-                         widget->objectName() == QLatin1String("PageControl1"),
+                         widget->objectName() == QLatin1String("PageControl1") ||
+                         widget->objectName() == QLatin1String("ReadingLine"),
                      qPrintable(widget->objectName()));
     }
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Looks at the running program the way a screen reader does, through AT-SPI:
-the selectors are push buttons named by colour and band, pressing them
-selects, and the reading panel reads the whole line.
+the selectors are radio buttons named by colour in a group per band,
+pressing them selects and checks them, and the reading line reads as a
+whole.
 
     reading-over-atspi.py PROGRAM
 
@@ -38,6 +39,15 @@ def fresh(accessible):
     return accessible
 
 
+def wait_for_state(accessible, state, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if fresh(accessible).getState().contains(state):
+            return True
+        time.sleep(0.1)
+    return False
+
+
 def find_program():
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and fresh(app).name == "odpornik":
@@ -64,23 +74,28 @@ def main():
 
         named = all_named(app)
         buttons = [a for a in pyatspi.findAllDescendants(
-            app, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and "proužek" in a.name)]
+            app, lambda a: a.getRole() == pyatspi.ROLE_RADIO_BUTTON
+            and a.parent.name.endswith("proužek"))]
         # The three-band grid is in front; the others are made when their tab
         # first comes to the front.
         if len(buttons) != 31:
-            fail("%d selectors are named push buttons, expected 31" % len(buttons))
+            fail("%d selectors are radio buttons in a band's group, expected 31" % len(buttons))
 
         # Yellow, violet, red on the three-band tab, pressed as a screen
         # reader user would.
-        for name in ("Žlutá, 1.proužek", "Fialová, 2.proužek", "Červená, 3.proužek"):
-            button = named.get(name)
-            if button is None or button.getRole() != pyatspi.ROLE_PUSH_BUTTON:
-                fail("no push button named %r" % name)
+        for group_name, name in (("1.proužek", "Žlutá"), ("2.proužek", "Fialová"),
+                                 ("3.proužek", "Červená")):
+            group = named.get(group_name)
+            button = group and pyatspi.findDescendant(group, lambda a: a.name == name)
+            if button is None or button.getRole() != pyatspi.ROLE_RADIO_BUTTON:
+                fail("no radio button %r in the group %r" % (name, group_name))
             action = button.queryAction()
             names = [action.getName(i) for i in range(action.nActions)]
             if "Press" not in names:
                 fail("%r offers %r, no Press" % (name, names))
             action.doAction(names.index("Press"))
+            if not wait_for_state(button, pyatspi.STATE_CHECKED):
+                fail("%r in %r is not checked after the press" % (name, group_name))
 
         expected = "R= 4,7 kiloohmů 20%"
         wait_for("the reading line never read %r (last %r)" % (expected, reading.name),
@@ -88,7 +103,7 @@ def main():
         marker = wait_for("no marker tells of yellow on band 1",
                           lambda: pyatspi.findDescendant(
                               fresh(app), lambda a: a.name == "1.proužek: Žlutá"))
-        print("PASS: %s; %s; 31 named selectors" % (reading.name, marker.name))
+        print("PASS: %s; %s; 31 radio buttons in their groups" % (reading.name, marker.name))
     finally:
         program.terminate()
         program.wait(timeout=10)

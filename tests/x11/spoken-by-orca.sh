@@ -2,7 +2,11 @@
 # The real program as a blind user meets it: Orca reads it aloud, and the
 # keyboard alone works it. Orca's speech is written to a log (see
 # screen-reader.sh); after each key the script waits until Orca has said what
-# the user needs to hear.
+# the user needs to hear: the tabs, also after fast keys; the grid entered by
+# Tab, moved through and chosen from, brown, black, red and gold on four
+# bands, with the new reading after each choice, the same as the line Ctrl+C
+# copies; the reading line reached by Tab; the menu, a help dialog read and
+# closed by Alt+F4; and Alt+K.
 #
 #   spoken-by-orca.sh PROGRAM LOGDIR
 #
@@ -66,6 +70,82 @@ expect_spoken "5 proužků page tab" 10
 press ctrl+shift+Tab
 expect_spoken "4 proužky page tab" 10
 
+# Keys faster than Orca speaks: only the tab they end on needs to be heard,
+# and soon. Each tab change shows and hides a whole grid, every selector of
+# which tells assistive technology that it did.
+seconds_since() { # start (seconds since 1970) -> seconds to $spoken_at
+    awk -v from="$1" -v to="$spoken_at" 'BEGIN { printf "%.2f", to - from }'
+}
+xdotool key --delay 30 Right Right Left Left
+last_key=$(date +%s.%N)
+expect_spoken "4 proužky page tab" 10
+tab_delay=$(seconds_since "$last_key")
+echo "the tab after fast keys spoken $tab_delay s after the last key"
+awk -v d="$tab_delay" -v limit="${ODPORNIK_TAB_SPEECH_LIMIT:-1}" 'BEGIN { exit !(d <= limit) }' ||
+    fail "the tab after fast keys was spoken $tab_delay s after the last key, more than ${ODPORNIK_TAB_SPEECH_LIMIT:-1} s"
+
+# The reading as Orca spoke it after a choice is the line Ctrl+C copies.
+expect_reading_as_copied() { # line spoken
+    local spoken=${1#notification }
+    : | xclip -selection clipboard
+    press ctrl+c
+    wait_until 100 eval '[ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]' ||
+        fail "Ctrl+C copied nothing"
+    local copied
+    copied=$(xclip -o -selection clipboard)
+    # Orca ends what it speaks with a full stop when the text has no mark
+    # of its own at the end.
+    [ "$spoken" = "$copied" ] || [ "$spoken" = "$copied." ] ||
+        fail "Orca said \"$spoken\" for the reading; Ctrl+C copied \"$copied\""
+}
+
+# Tab into the grid: band 1's first colour, as a radio button in its band's
+# group. Brown, black, red and gold, each chosen by Space or Enter, and the
+# new reading spoken each time without the focus moving.
+press Tab
+expect_spoken "1.proužek panel" 10
+expect_spoken "Hnědá" 10
+expect_spoken "not selected radio button" 10
+press space
+expect_spoken "notification R= 1" 10
+expect_reading_as_copied "$spoken_line"
+press Right
+expect_spoken "2.proužek panel" 10
+expect_spoken "Hnědá" 10
+press Up
+expect_spoken "Černá" 10
+press space
+expect_spoken "notification R= 10" 10
+expect_reading_as_copied "$spoken_line"
+press Right
+expect_spoken "3.proužek panel" 10
+expect_spoken "Černá" 10
+press Down Down
+expect_spoken "Červená" 10
+press Return
+expect_spoken "notification R= 1,0 kiloohmů" 10
+expect_reading_as_copied "$spoken_line"
+press Right
+expect_spoken "4.proužek panel" 10
+expect_spoken "Červená" 10
+press End
+expect_spoken "Stříbrná" 10
+press Up
+expect_spoken "Zlatá" 10
+press space
+expect_spoken "notification R= 1,0 kiloohmů 5%" 10
+expect_reading_as_copied "$spoken_line"
+
+# The reading line by Tab, read whole.
+press Tab
+expect_spoken "R= 1,0 kiloohmů 5% read only text" 10
+# Back into the grid: the colour the focus left.
+press shift+Tab
+expect_spoken "Zlatá" 10
+expect_spoken "selected radio button" 10
+press shift+Tab
+expect_spoken "4 proužky page tab list" 10
+
 # The menu: names, and the band count in front greyed.
 press alt+m
 expect_spoken "3 proužky." 10
@@ -93,4 +173,4 @@ status=0
 wait "$pid" || status=$?
 pid=
 [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
-echo "PASS: Orca spoke the tabs, the menu and a help dialog; Alt+K ended the program"
+echo "PASS: Orca spoke the tabs (after fast keys in $tab_delay s), the grid, each reading as copied, the reading line, the menu and a help dialog; Alt+K ended the program"

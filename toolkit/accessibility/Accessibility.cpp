@@ -1,6 +1,7 @@
 #include "toolkit/accessibility/Accessibility.h"
 
 #include "toolkit/controls/TControl.h"
+#include "toolkit/controls/TGroup.h"
 #include "toolkit/controls/TImage.h"
 #include "toolkit/controls/TLabel.h"
 
@@ -69,6 +70,15 @@ public:
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+    // A member of a group is the group's child, not that of the control it
+    // stands on.
+    QAccessibleInterface* parent() const override
+    {
+        if (TGroup* group = Control()->Group())
+            return QAccessible::queryAccessibleInterface(group);
+        return QAccessibleWidget::parent();
+    }
+
     int childCount() const override { return static_cast<int>(Parts().size()); }
 
     QAccessibleInterface* child(int index) const override
@@ -87,18 +97,32 @@ public:
     }
 
 private:
-    bool IsButton() const { return Control()->AccessibleRole() == QAccessible::PushButton; }
+    // A push button or a radio button: pressed as a click.
+    bool IsButton() const
+    {
+        const QAccessible::Role role = Control()->AccessibleRole();
+        return role == QAccessible::PushButton || role == QAccessible::RadioButton;
+    }
 
-    // The child widgets that stand for themselves, in creation order.
+    // The child widgets that stand for themselves, in creation order; a
+    // group's members.
     QList<QWidget*> Parts() const
     {
-        const bool speaksForItsParts = !widget()->accessibleName().isEmpty();
         QList<QWidget*> parts;
+        if (const auto* group = qobject_cast<const TGroup*>(Control())) {
+            for (TControl* member : group->Members()) {
+                if (!member->isHidden() && member->Exposed())
+                    parts.append(member);
+            }
+            return parts;
+        }
+        const bool speaksForItsParts = !widget()->accessibleName().isEmpty();
         for (QObject* child : widget()->children()) {
             auto* part = qobject_cast<QWidget*>(child);
             if (!part || part->isWindow() || part->isHidden())
                 continue;
-            if (const auto* control = qobject_cast<TControl*>(part); control && !control->Exposed())
+            if (const auto* control = qobject_cast<TControl*>(part);
+                control && (!control->Exposed() || control->Group()))
                 continue;
             if (speaksForItsParts && (qobject_cast<TLabel*>(part) || qobject_cast<TImage*>(part)))
                 continue;

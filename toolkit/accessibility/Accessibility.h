@@ -10,8 +10,9 @@
 //  - any other panel, and a label, is static text;
 //  - the picture control is a graphic;
 //  - the flat button is a push button named by its caption while enabled;
-//  - a checkable panel is a radio button, checked or not, in the group of
-//    controls (TGroup) it stands on;
+//  - a checkable panel is a radio button, checked or not;
+//  - a group (TGroup) is a group named by its caption, its members its
+//    children in place of the control's they stand on;
 //  - the read-only text laid over a drawn line reads as that line.
 // A control's name is the accessible name the form gave it, else its caption.
 // A panel that was given a name speaks for the labels and the picture on it:

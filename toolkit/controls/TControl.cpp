@@ -1,5 +1,7 @@
 #include "toolkit/controls/TControl.h"
 
+#include "toolkit/controls/TGroup.h"
+
 #include <QKeyEvent>
 
 #include <utility>
@@ -30,6 +32,11 @@ void TControl::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+TGroup* TControl::Group() const
+{
+    return qobject_cast<TGroup*>(group.data());
 }
 
 void TControl::SetExposed(bool value)

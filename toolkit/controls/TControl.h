@@ -13,10 +13,13 @@
 #include "toolkit/input/TClickable.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+
+class TGroup;
 
 class TControl : public TClickable<QWidget>
 {
@@ -48,12 +51,19 @@ public:
     void SetExposed(bool exposed);
     bool Exposed() const { return exposed; }
 
+    // The group the control is a member of (TGroup::AddMember), if any: to
+    // assistive technology its parent, in place of the control it stands on.
+    TGroup* Group() const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend class TGroup;
+
     std::function<bool(int)> onKeyDown;
     bool exposed = true;
+    QPointer<QWidget> group; // a TGroup
 };
 
 // Puts second right after first in the window's tab order, whether or not

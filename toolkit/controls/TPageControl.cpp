@@ -1,5 +1,6 @@
 #include "toolkit/controls/TPageControl.h"
 
+#include "toolkit/controls/TControl.h"
 #include "toolkit/look/SystemLook.h"
 
 #include <QApplication>
@@ -26,8 +27,9 @@ TPageControl::TPageControl(QWidget* parent, const QString& name) : QTabWidget(pa
 QWidget* TPageControl::AddPage(const QString& name, const QString& caption,
                                std::function<void(QWidget*)> fill)
 {
-    auto* page = new QWidget;
-    page->setObjectName(name);
+    // A control of our own, so that assistive technology sees the groups on
+    // it as we describe them.
+    auto* page = new TControl(nullptr, name);
     FillBackground(page, clBtnFace);
     if (fill)
         pendingFills.emplace_back(page, std::move(fill));
