@@ -85,7 +85,9 @@ def main():
         # reader user would.
         for group_name, name in (("1.proužek", "Žlutá"), ("2.proužek", "Fialová"),
                                  ("3.proužek", "Červená")):
-            group = named.get(group_name)
+            # The header says the band too; the group is the one with members.
+            group = pyatspi.findDescendant(
+                app, lambda a: a.name == group_name and a.childCount > 0)
             button = group and pyatspi.findDescendant(group, lambda a: a.name == name)
             if button is None or button.getRole() != pyatspi.ROLE_RADIO_BUTTON:
                 fail("no radio button %r in the group %r" % (name, group_name))

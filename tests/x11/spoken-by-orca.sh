@@ -71,18 +71,24 @@ press ctrl+shift+Tab
 expect_spoken "4 proužky page tab" 10
 
 # Keys faster than Orca speaks: only the tab they end on needs to be heard,
-# and soon. Each tab change shows and hides a whole grid, every selector of
-# which tells assistive technology that it did.
+# and soon. Each tab change hides one grid and shows another, every selector
+# of which tells assistive technology that it did; the six-band grid is made
+# on the way, the first time its tab comes to the front. (Keys that end on
+# the tab they started from are rightly not spoken at all.)
 seconds_since() { # start (seconds since 1970) -> seconds to $spoken_at
     awk -v from="$1" -v to="$spoken_at" 'BEGIN { printf "%.2f", to - from }'
 }
-xdotool key --delay 30 Right Right Left Left
+xdotool key --delay 30 Right Right
 last_key=$(date +%s.%N)
-expect_spoken "4 proužky page tab" 10
+expect_spoken "6 proužků page tab" 10
 tab_delay=$(seconds_since "$last_key")
 echo "the tab after fast keys spoken $tab_delay s after the last key"
 awk -v d="$tab_delay" -v limit="${ODPORNIK_TAB_SPEECH_LIMIT:-1}" 'BEGIN { exit !(d <= limit) }' ||
     fail "the tab after fast keys was spoken $tab_delay s after the last key, more than ${ODPORNIK_TAB_SPEECH_LIMIT:-1} s"
+press Left
+expect_spoken "5 proužků page tab" 10
+press Left
+expect_spoken "4 proužky page tab" 10
 
 # The reading as Orca spoke it after a choice is the line Ctrl+C copies.
 expect_reading_as_copied() { # line spoken

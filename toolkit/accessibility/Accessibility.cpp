@@ -132,6 +132,26 @@ private:
     }
 };
 
+// Hiding a tab sheet hides each control on it, and Qt tells assistive
+// technology of every one: some sixty events for a grid, which a screen
+// reader works through one by one before it gets to the tab that came to the
+// front (Orca 43 took some 6 ms an event on a busy machine). That a control
+// left the screen with the control it stands on goes without saying; only
+// the outermost control that was hidden is told. Everything else passes.
+void PassOnEvent(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::ObjectHide) {
+        const auto* control = qobject_cast<const QWidget*>(event->object());
+        const QWidget* parent = control ? control->parentWidget() : nullptr;
+        if (parent && !control->isWindow() && !parent->isVisible())
+            return;
+    }
+    // Qt's own handling is what runs without a handler installed.
+    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(self);
+}
+
 QAccessibleInterface* OurControls(const QString& className, QObject* object)
 {
     if (className == QLatin1String("TControl"))
@@ -148,6 +168,7 @@ void InstallAccessibility()
         return;
     installed = true;
     QAccessible::installFactory(OurControls);
+    QAccessible::installUpdateHandler(PassOnEvent);
 }
 
 void SetAccessibleName(QWidget* control, const QString& name)

@@ -57,7 +57,8 @@ void TPanel::SetChecked(bool value)
     if (checked == value)
         return;
     checked = value;
-    if (QAccessible::isActive()) {
+    // A panel off the screen is read afresh when it comes back.
+    if (QAccessible::isActive() && isVisible()) {
         QAccessible::State changed;
         changed.checked = true;
         QAccessibleStateChangeEvent event(this, changed);
