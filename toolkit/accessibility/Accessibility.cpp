@@ -132,20 +132,35 @@ private:
     }
 };
 
-// Hiding a tab sheet hides each control on it, and Qt tells assistive
-// technology of every one: some sixty events for a grid, which a screen
-// reader works through one by one before it gets to the tab that came to the
-// front (Orca 43 took some 6 ms an event on a busy machine). That a control
-// left the screen with the control it stands on goes without saying; only
-// the outermost control that was hidden is told. Everything else passes.
+// Showing or hiding a tab sheet shows or hides each control on it, and Qt
+// tells assistive technology of every one: some sixty events for a grid,
+// which a screen reader works through one by one before it gets to the tab
+// that came to the front (Orca 43 took 6 to 10 ms an event on a busy
+// machine). That a control came or went with the control it stands on goes
+// without saying; only the outermost one is told. Everything else passes.
+bool ShownOrHiddenWithItsParent(const QAccessibleEvent* event)
+{
+    const auto* control = qobject_cast<const QWidget*>(event->object());
+    const QWidget* parent = control ? control->parentWidget() : nullptr;
+    if (!parent || control->isWindow())
+        return false;
+    switch (event->type()) {
+    case QAccessible::ObjectHide:
+        return !parent->isVisible();
+    case QAccessible::ObjectShow: {
+        // Qt shows the children first; their parent is told after them.
+        const auto* ours = qobject_cast<const TControl*>(parent);
+        return ours && !ours->ShownWithChildren();
+    }
+    default:
+        return false;
+    }
+}
+
 void PassOnEvent(QAccessibleEvent* event)
 {
-    if (event->type() == QAccessible::ObjectHide) {
-        const auto* control = qobject_cast<const QWidget*>(event->object());
-        const QWidget* parent = control ? control->parentWidget() : nullptr;
-        if (parent && !control->isWindow() && !parent->isVisible())
-            return;
-    }
+    if (ShownOrHiddenWithItsParent(event))
+        return;
     // Qt's own handling is what runs without a handler installed.
     const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);

@@ -3,6 +3,7 @@
 #include "toolkit/controls/TGroup.h"
 
 #include <QKeyEvent>
+#include <QShowEvent>
 
 #include <utility>
 
@@ -32,6 +33,32 @@ void TControl::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TControl::showEvent(QShowEvent* event)
+{
+    shownWithChildren = true;
+    TClickable<QWidget>::showEvent(event);
+}
+
+void TControl::hideEvent(QHideEvent* event)
+{
+    shownWithChildren = false;
+    TClickable<QWidget>::hideEvent(event);
+}
+
+void TControl::ShowNewChildren()
+{
+    shownWithChildren = false;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            child->show();
+    }
+    shownWithChildren = isVisible();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 TGroup* TControl::Group() const

@@ -55,14 +55,27 @@ public:
     // assistive technology its parent, in place of the control it stands on.
     TGroup* Group() const;
 
+    // Qt shows a control's children before the control itself is told it is
+    // shown; this is true once it has been told, until it is hidden. A child
+    // shown while it is false is shown along with the control.
+    bool ShownWithChildren() const { return shownWithChildren; }
+
+    // Shows the children made while the control was in view (Qt shows only
+    // those that are there when the control is shown), telling assistive
+    // technology once that the children changed.
+    void ShowNewChildren();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     friend class TGroup;
 
     std::function<bool(int)> onKeyDown;
     bool exposed = true;
+    bool shownWithChildren = false;
     QPointer<QWidget> group; // a TGroup
 };
 

@@ -80,12 +80,8 @@ void TPageControl::Fill(QWidget* page)
     fill(page);
     // Qt shows the children of a widget when the widget is shown; children
     // made on a page already in view stay hidden until told otherwise.
-    if (page->isVisible()) {
-        for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide))
-                control->show();
-        }
-    }
+    if (page->isVisible())
+        static_cast<TControl*>(page)->ShowNewChildren();
 }
 
 bool TPageControl::eventFilter(QObject* watched, QEvent* event)
