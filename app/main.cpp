@@ -1,14 +1,12 @@
 // Odpornik: reads a resistor's value from its colour bands.
 #include "app/TMain.h"
 #include "toolkit/accessibility/Accessibility.h"
-#include "toolkit/look/FontsAhead.h"
 #include "toolkit/look/ProgramLook.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    StartReadingFontConfiguration();
     QApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(ODPORNIK_VERSION));
     // Lets the desktop match the window to odpornik.desktop and its icon.
