@@ -2,14 +2,12 @@
 #include "app/TMain.h"
 #include "resources/Version.h"
 #include "toolkit/accessibility/Accessibility.h"
-#include "toolkit/look/FontsAhead.h"
 #include "toolkit/look/ProgramLook.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    StartReadingFontConfiguration();
     QApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(ODPORNIK_VERSION_TEXT));
     // Lets the desktop match the window to odpornik.desktop and its icon.

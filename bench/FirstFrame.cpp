@@ -3,16 +3,45 @@
 // nanoseconds) so that the harness that started it can take the difference.
 //
 // Both programs the harness compares carry this same file, so both stop at the
-// same point: just after the window system has the first frame of the window.
+// same point: just after the window system has the first frame of the window,
+// and the window is on the screen.
 #include <QApplication>
 #include <QEvent>
 #include <QWindow>
+
+#ifdef ODPORNIK_WITH_XCB
+#include <xcb/xcb.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 namespace {
+
+// Qt takes a window for shown once it is mapped, but under a window manager
+// it is on the screen only once the window manager's frame around it is
+// mapped as well, a moment later: until then the first frame is nowhere to
+// be seen (and ending the program then would leave the frame unmapped).
+bool OnTheScreen(QWindow* window)
+{
+#ifdef ODPORNIK_WITH_XCB
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    xcb_connection_t* connection = x11->connection();
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        connection,
+        xcb_get_window_attributes(connection, static_cast<xcb_window_t>(window->winId())),
+        nullptr);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    return viewable;
+#else
+    (void)window;
+    return true;
+#endif
+}
 
 class TFirstFrame : public QObject
 {
@@ -40,8 +69,10 @@ private:
     void Done(QWindow* window)
     {
         pending = false;
-        if (!window->isExposed())
-            return; // an expose event that hid the window; wait for the next
+        // An expose event that hid the window, or one before the window is on
+        // the screen: the next one will come when it is.
+        if (!window->isExposed() || !OnTheScreen(window))
+            return;
         // Waits until the window system has processed the frame.
         QGuiApplication::sync();
         timespec now{};
