@@ -4,6 +4,7 @@
 #include "resources/Version.h"
 #include "toolkit/accessibility/Accessibility.h"
 #include "toolkit/look/ProgramLook.h"
+#include "toolkit/platform/FixedWindows.h"
 #include "toolkit/platform/WindowSystemChoice.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("odpornik"));
     UseProgramLook();
     InstallAccessibility();
+    KeepFixedWindowsNormal();
 
     TMain mainWindow;
     mainWindow.show();

@@ -12,6 +12,9 @@ packages=(
     xvfb xauth xdotool imagemagick dbus
     # a window manager and xwininfo for the tests under a desktop's frames
     openbox x11-utils
+    # the tests on Wayland (weston, nested in the X server) and under a dark
+    # GTK theme
+    weston qt6-wayland qt6-gtk-platformtheme
     # screen-reader access through AT-SPI
     at-spi2-core python3-pyatspi
     # installing and packaging: the validators, the Debian package tools and
