@@ -76,7 +76,8 @@ TEST(WindowSystemChoice, QtArgumentsAskForX11Only)
     TQtArguments x11(2, argv, TWindowSystem::X11);
     ASSERT_EQ(x11.Count(), 4);
     const std::vector<std::string> got(x11.Values(), x11.Values() + x11.Count());
-    EXPECT_EQ(got, (std::vector<std::string>{"odpornik", "resistor.txt", "-platform", "xcb"}));
+    EXPECT_EQ(got,
+              (std::vector<std::string>{"odpornik", "resistor.txt", "-platform", "xcb;wayland"}));
     EXPECT_EQ(x11.Values()[4], nullptr);
 
     TQtArguments asQt(2, argv, TWindowSystem::AsQtChooses);

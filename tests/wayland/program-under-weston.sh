@@ -9,7 +9,8 @@
 # maximise it (its button) and weston makes it full-screen (Super+Shift+F),
 # and after each it keeps its size and place and goes on working: a click
 # paints a band, a dialog opens and closes, Alt+K ends it with exit code 0.
-# With DISPLAY as well it goes to X11 instead, centred on the screen.
+# With DISPLAY as well it goes to X11 instead, centred on the screen; with
+# a DISPLAY where no X server answers, to Wayland again.
 #
 # What the program does with the compositor's requests is read from its
 # Wayland protocol log (WAYLAND_DEBUG): the test waits for its answers there
@@ -53,7 +54,7 @@ until_true() { # tries, command...: runs the command every 0.05 s until it succe
 alive() { kill -0 "$pid" 2>/dev/null; }
 protocol=$runtime/protocol.log
 said() { grep -c -- "$1" "$protocol" || true; } # how often the program sent a request
-last_line() { grep -n -- "$1" "$protocol" | tail -n 1 | cut -d: -f1; } # where it last did
+last_line() { { echo 0:; grep -n -- "$1" "$protocol"; } | tail -n 1 | cut -d: -f1; } # where it last did
 dead_or() { # what: fails with the end of the program's log when it is gone
     alive && return 0
     tail -n 5 "$protocol" | grep -v '^\[' >&2 || true
@@ -242,4 +243,26 @@ echo "with DISPLAY and WAYLAND_DISPLAY: X11 window ${WIDTH}x$HEIGHT at $X,$Y"
 [ "$WIDTH" -eq 449 ] && [ $((X - (1024 - WIDTH) / 2)) -ge -1 ] && [ $((X - (1024 - WIDTH) / 2)) -le 1 ] ||
     fail "the X11 window is not 449 wide in the middle of the screen"
 alt_k_ends_program "$x_window"
-echo "PASS: Wayland alone natively, with XWayland on X11"
+
+# With DISPLAY naming an X server that is not there, Wayland after all. (The
+# keys go back to weston first: handing them over while it shows a window
+# takes them from that window.)
+dead=4242
+while [ -e "/tmp/.X11-unix/X$dead" ]; do dead=$((dead + 1)); done
+xdotool windowfocus --sync "$weston_window"
+DISPLAY=:$dead WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client "$program" 2>"$protocol" &
+pid=$!
+on_wayland() {
+    dead_or "with DISPLAY=:$dead"
+    grep -q 'xdg_toplevel@[0-9]*.set_title("  Odpornik")' "$protocol"
+}
+until_true 200 on_wayland || fail "with DISPLAY=:$dead and WAYLAND_DISPLAY no window on Wayland"
+has_keys() { dead_or "with DISPLAY=:$dead" && grep -q 'wl_keyboard@[0-9]*.enter(' "$protocol"; }
+until_true 200 has_keys || fail "weston never gave the window the keys"
+xdotool key --clearmodifiers alt+k
+until_true 200 eval '! alive' || fail "Alt+K did not end the program on Wayland"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+echo "PASS: Wayland alone natively; with XWayland on X11, and on Wayland when X11 does not answer"

@@ -31,7 +31,7 @@ struct TWindowSystemSettings
 
 enum class TWindowSystem {
     AsQtChooses, // the user's choice, or the only window system there is
-    X11,         // X11 although Wayland is there too
+    X11,         // X11 although Wayland is there too (Wayland should X11 not answer)
     NoDesktop,   // nothing to show a window on
 };
 
@@ -42,8 +42,10 @@ TWindowSystem ChooseWindowSystem(const TWindowSystemSettings& settings);
 TWindowSystemSettings CurrentWindowSystemSettings(int argc, const char* const* argv);
 
 // main()'s arguments as QApplication is to get them: the same, with Qt's
-// -platform argument added where the choice is not Qt's own. QApplication
-// keeps referring to them, so this object lives as long as it does.
+// -platform argument added where the choice is not Qt's own ("xcb;wayland":
+// Qt tries X11 first, and Wayland when no X server answers on DISPLAY).
+// QApplication keeps referring to them, so this object lives as long as it
+// does.
 class TQtArguments
 {
 public:
@@ -56,7 +58,7 @@ public:
 
 private:
     std::string platformOption = "-platform";
-    std::string platformName = "xcb";
+    std::string platformName = "xcb;wayland";
     std::vector<char*> values; // ends with a null pointer, as argv does
     int count = 0;
 };
