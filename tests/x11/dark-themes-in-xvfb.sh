@@ -2,8 +2,8 @@
 # The program's own colours and fonts under a desktop's dark theme: GTK's
 # Adwaita in its dark variant through Qt's GTK theme, and a dark KDE colour
 # scheme with fonts of its own (a bold serif menu font among them) through
-# Qt's KDE theme. With a menu open, the screen is the same to the pixel as
-# without a theme.
+# Qt's KDE theme. With a menu open, and with the About box open, the screen
+# is the same to the pixel as without a theme.
 #
 #   dark-themes-in-xvfb.sh PROGRAM SHOTDIR
 #
@@ -54,11 +54,33 @@ BackgroundNormal=35,38,41
 ForegroundNormal=252,252,252
 KDE
 
-# Starts the program with the given environment, opens "Možnosti" with Alt+M
-# and keeps the screen once the menu shows. The
-# theme's name is checked in Qt's log: a theme that did not load would prove
-# nothing.
-menu_under() { # name, theme that Qt must load ("" for none), environment...
+# The screen, once two looks in a row agree.
+settled_shot() { # file
+    local previous=$XDG_RUNTIME_DIR/previous.png tries=100
+    import -window root "$previous"
+    until import -window root "$1" && [ "$(compare -metric AE "$previous" "$1" null: 2>&1)" = 0 ]; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || fail "the screen never settled"
+        cp "$1" "$previous"
+        sleep 0.05
+    done
+}
+until_true() { # tries, command...: runs the command every 0.05 s until it succeeds
+    local tries=$1
+    shift
+    for _ in $(seq 1 "$tries"); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+windows() { xdotool search --onlyvisible --classname odpornik | wc -l; }
+
+# Starts the program with the given environment, keeps the screen with
+# "Možnosti" open (Alt+M) and with the About box open (Alt+P, O), and ends
+# it. The theme's name is checked in Qt's log: a theme that did not load
+# would prove nothing.
+screens_under() { # name, theme that Qt must load ("" for none), environment...
     local name=$1 theme=$2 log=$XDG_RUNTIME_DIR/$1.log
     shift 2
     env "$@" QT_LOGGING_RULES='qt.qpa.theme=true' "$program" 2>"$log" &
@@ -71,35 +93,37 @@ menu_under() { # name, theme that Qt must load ("" for none), environment...
             fail "$name: Qt did not load its $theme theme: $(grep 'qt.qpa.theme' "$log" | tail -n 3)"
     fi
     xdotool windowfocus --sync "$window"
+
+    # The menu is a window of its own.
     xdotool key --clearmodifiers alt+m
-    # The menu is a window of its own; once it is there, the screen is kept
-    # when two looks in a row agree.
-    menu_open() { [ "$(xdotool search --onlyvisible --classname odpornik | wc -l)" -ge 2 ]; }
-    local tries=100
-    until menu_open; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || fail "$name: Alt+M opened no menu"
-        sleep 0.05
-    done
-    local shot=$shots/menu-$name.png previous=$XDG_RUNTIME_DIR/previous.png
-    import -window root "$previous"
-    tries=100
-    until import -window root "$shot" && [ "$(compare -metric AE "$previous" "$shot" null: 2>&1)" = 0 ]; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || fail "$name: the screen with the menu open never settled"
-        cp "$shot" "$previous"
-        sleep 0.05
-    done
+    menu_open() { [ "$(windows)" -ge 2 ]; }
+    until_true 100 menu_open || fail "$name: Alt+M opened no menu"
+    settled_shot "$shots/menu-$name.png"
     xdotool key --clearmodifiers Escape Escape
+    menu_closed() { [ "$(windows)" -eq 1 ]; }
+    until_true 100 menu_closed || fail "$name: Escape left the menu open"
+
+    # The About box stands in the middle of the screen (no window manager
+    # here); its OK button is at (16, 232), 193 by 81.
+    xdotool key --clearmodifiers alt+p o
+    about_open() { xdotool search --onlyvisible --name '^  O programu$' >/dev/null; }
+    until_true 100 about_open || fail "$name: Alt+P, O showed no About box"
+    settled_shot "$shots/about-$name.png"
+    xdotool mousemove --sync $(((1024 - 227) / 2 + 16 + 96)) $(((768 - 330) / 2 + 232 + 40)) click 1
+    about_closed() { ! about_open; }
+    until_true 100 about_closed || fail "$name: OK did not close the About box"
     alt_k_ends_program "$window"
 }
 
-menu_under plain ""
-menu_under gtk-dark gtk3 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
-menu_under kde-dark kde XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
+screens_under plain ""
+screens_under gtk-dark gtk3 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+screens_under kde-dark kde XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
 
 for theme in gtk-dark kde-dark; do
-    differ=$(compare -metric AE "$shots/menu-plain.png" "$shots/menu-$theme.png" null: 2>&1) || true
-    [ "$differ" = 0 ] || fail "under $theme the screen with the menu open differs in $differ pixels (see $shots)"
+    for screen in menu about; do
+        differ=$(compare -metric AE "$shots/$screen-plain.png" "$shots/$screen-$theme.png" null: 2>&1) || true
+        [ "$differ" = 0 ] ||
+            fail "under $theme the screen with the $screen open differs in $differ pixels (see $shots)"
+    done
 done
-echo "PASS: the open menu and the window as without a theme, under GTK's and KDE's dark themes"
+echo "PASS: the open menu and the About box as without a theme, under GTK's and KDE's dark themes"
