@@ -49,20 +49,28 @@ private:
         }
     }
 
+    // Each hold has its number, so that the time limit of an earlier one
+    // cannot end a later one.
     static void Hold(QWidget* window)
     {
         window->setUpdatesEnabled(false);
-        window->setProperty(HeldProperty, true);
-        QTimer::singleShot(LongestHoldMs, window, [window] { Resume(window); });
+        const int hold = ++holds;
+        window->setProperty(HeldProperty, hold);
+        QTimer::singleShot(LongestHoldMs, window, [window, hold] {
+            if (window->property(HeldProperty).toInt() == hold)
+                Resume(window);
+        });
     }
 
     static void Resume(QWidget* window)
     {
-        if (!window->property(HeldProperty).toBool())
+        if (!window->property(HeldProperty).isValid())
             return;
         window->setProperty(HeldProperty, QVariant());
         window->setUpdatesEnabled(true);
     }
+
+    static inline int holds = 0;
 };
 
 } // namespace
