@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program on Wayland: weston with its X11 backend, nested in a
-# private X server, so that xdotool can hand it keys and clicks.
+# private X server, so that xdotool can hand it keys and clicks (weston's
+# headless backend takes none from outside).
 #
 #   program-under-weston.sh PROGRAM SHOTDIR
 #
