@@ -43,7 +43,8 @@ TWindowSystem ChooseWindowSystem(const TWindowSystemSettings& settings)
 {
     if (!settings.display && !settings.waylandDisplay) {
         // offscreen, vnc, eglfs, linuxfb and the like do without one.
-        const std::vector<std::string_view> names = PlatformNames(settings.platform.value_or(""));
+        const std::string platform = settings.platform.value_or("");
+        const std::vector<std::string_view> names = PlatformNames(platform);
         const bool withoutDisplay = std::any_of(
             names.begin(), names.end(), [](std::string_view name) { return !NeedsDisplay(name); });
         return withoutDisplay ? TWindowSystem::AsQtChooses : TWindowSystem::NoDesktop;
