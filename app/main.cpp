@@ -1,19 +1,53 @@
 // Odpornik: reads a resistor's value from its colour bands.
+#include "app/CommandLine.h"
 #include "app/TMain.h"
 #include "resources/Version.h"
 #include "toolkit/accessibility/Accessibility.h"
 #include "toolkit/look/ProgramLook.h"
+#include "toolkit/platform/FixedWindows.h"
+#include "toolkit/platform/WindowSystemChoice.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <string>
+
+namespace {
+
+void Print(std::FILE* stream, const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    // The command line's answers need neither Qt nor a desktop.
+    switch (ReadCommandLine(argc, argv)) {
+    case TCommandLineRequest::Help:
+        Print(stdout, UsageText());
+        return 0;
+    case TCommandLineRequest::Version:
+        Print(stdout, VersionLine());
+        return 0;
+    case TCommandLineRequest::Run:
+        break;
+    }
+    const TWindowSystem windowSystem = ChooseWindowSystem(CurrentWindowSystemSettings(argc, argv));
+    if (windowSystem == TWindowSystem::NoDesktop) {
+        Print(stderr, NoDesktopLine());
+        return 1;
+    }
+
+    TQtArguments qtArguments(argc, argv, windowSystem);
+    QApplication application(qtArguments.Count(), qtArguments.Values());
     QCoreApplication::setApplicationVersion(QStringLiteral(ODPORNIK_VERSION_TEXT));
     // Lets the desktop match the window to odpornik.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("odpornik"));
     UseProgramLook();
     InstallAccessibility();
+    KeepFixedWindowsNormal();
 
     TMain mainWindow;
     mainWindow.show();

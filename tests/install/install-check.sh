@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what lands there: the
-# program, the desktop entry, the icon theme sizes and the AppStream metainfo,
-# the last two passed through the desktop's own validators.
+# program, the desktop entry, the icon theme sizes, the AppStream metainfo
+# and the manual page; the entry, the metainfo and the page are passed
+# through their own checkers.
 #
 #   install-check.sh BUILD_DIR APPSTREAM_ID WEB_ADDRESS
 set -euo pipefail
@@ -42,4 +43,10 @@ grep -q '<launchable type="desktop-id">odpornik.desktop</launchable>' "$metainfo
     fail "the metainfo launches no odpornik.desktop"
 grep -q "<image>$web/main-window.png</image>" "$metainfo" ||
     fail "the screenshot is not at $web/main-window.png"
-echo "PASS: program, desktop entry, icons and metainfo installed and valid"
+manpage=$prefix/share/man/man1/odpornik.1.gz
+[ -f "$manpage" ] || fail "no manual page man1/odpornik.1.gz"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manpage" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man warns about the manual page: $warnings"
+whatis=$(lexgrog "$manpage") || fail "the manual page has no whatis line"
+grep -q 'odpornik - read a resistor' <<<"$whatis" || fail "the manual page's whatis line: $whatis"
+echo "PASS: program, desktop entry, icons, metainfo and manual page installed and valid"
