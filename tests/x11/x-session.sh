@@ -52,7 +52,9 @@ start_window_manager() { # name
     esac
     wm=$!
     wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    until_true 200 wm_ready || fail "$1 did not start"
+    # A window manager can be slow to start on a machine busy with builds
+    # (fluxbox once took over ten seconds): up to thirty seconds.
+    until_true 600 wm_ready || fail "$1 did not start"
 }
 
 # Ends the window manager at once. A window manager may take a while to put
