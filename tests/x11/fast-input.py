@@ -360,16 +360,16 @@ def first_showing_click(program_path, places, attempt):
 def menu_press_drag_release(program, attempt, places):
     """The menu opened by a press on the bar, the item chosen by the release
     on it, at once."""
-    caption = ("6 proužků", "3 proužky")[attempt % 2]
+    # The item of the band count in front is disabled: the other one.
+    caption = "6 proužků" if program.tab_in_front() == "3 proužky" else "3 proužky"
     move(*places["Možnosti"])
     press()
     move(*places[caption])
     release()
     send()
-    expected = {"6 proužků": "6 proužků", "3 proužky": "3 proužky"}[caption]
     try:
         wait_for(lambda: "%r was not chosen (%r in front)" % (caption, program.tab_in_front()),
-                 lambda: program.tab_in_front() == expected)
+                 lambda: program.tab_in_front() == caption)
     finally:
         # Keys reach the window, not a menu left open.
         copied = copied_after("Control_L", "c")
