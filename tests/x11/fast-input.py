@@ -18,6 +18,7 @@ import time
 import pyatspi
 from Xlib import X, XK, display
 from Xlib.ext import xtest
+from Xlib.protocol import event as protocolevent
 
 SCREEN = display.Display()
 DEADLINE = 5  # seconds for the program to show a result it owes
@@ -142,8 +143,12 @@ class Program:
                  lambda: fresh(self.main).getState().contains(pyatspi.STATE_ACTIVE), 30)
 
     def end(self):
-        self.process.terminate()
-        self.process.wait(timeout=20)
+        ended = self.process.poll()
+        if ended is None:
+            self.process.terminate()
+            self.process.wait(timeout=20)
+        else:
+            raise Failure("the program ended by itself, exit code %d" % ended)
 
     def reading_now(self):
         return fresh(self.reading).name
@@ -153,11 +158,14 @@ class Program:
                           and a.name == caption)
 
     def tab_in_front(self):
-        # The bands of the grid in view: one group each.
-        shown = pyatspi.findAllDescendants(
-            fresh(self.main), lambda a: a.name.endswith(".proužek") and a.childCount > 0
-            and a.getState().contains(pyatspi.STATE_SHOWING))
-        return {3: "3 proužky", 4: "4 proužky", 5: "5 proužků", 6: "6 proužků"}.get(len(shown))
+        """The band count in front, as its menu item names it: the one item
+        of the four that is disabled."""
+        if not hasattr(self, "band_count_items"):
+            self.band_count_items = [self.menu_item(caption) for caption in BAND_COUNT_TABS]
+        for item in self.band_count_items:
+            if not fresh(item).getState().contains(pyatspi.STATE_ENABLED):
+                return item.name.replace("&", "")
+        return None
 
     def selector(self, band, colour):
         """The colour's radio button in the band's group on the sheet in front."""
@@ -181,29 +189,43 @@ class Program:
             raise Failure("Ctrl+C copied %r, expected %r" % (copied, expected))
 
 
-def dialog_origin(title):
-    """The top-left corner of a mapped window's client area on the screen."""
+def mapped_window(title):
+    """The mapped window with that title, by its _NET_WM_NAME."""
     net_wm_name = SCREEN.intern_atom("_NET_WM_NAME")
     utf8 = SCREEN.intern_atom("UTF8_STRING")
 
     def find(window):
         name = window.get_full_property(net_wm_name, utf8)
-        name = name.value.decode("utf-8") if name else None
-        attributes = window.get_attributes()
-        if name == title and attributes.map_state == X.IsViewable:
+        if name and name.value.decode("utf-8") == title and \
+                window.get_attributes().map_state == X.IsViewable:
             return window
         for child in window.query_tree().children:
             found = find(child)
             if found:
                 return found
         return None
-    window = wait_for("no window %r on the screen" % title, lambda: find(SCREEN.screen().root))
+    return wait_for("no window %r on the screen" % title, lambda: find(SCREEN.screen().root))
+
+
+def client_origin(window):
+    """The top-left corner of a window's client area on the screen."""
     origin = window.translate_coords(SCREEN.screen().root, 0, 0)
     return -origin.x, -origin.y
 
 
+def ask_to_close(window):
+    """What the window manager sends for a click on the close box."""
+    protocols = SCREEN.intern_atom("WM_PROTOCOLS")
+    delete = SCREEN.intern_atom("WM_DELETE_WINDOW")
+    window.send_event(protocolevent.ClientMessage(
+        window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0])))
+    send()
+
+
 # --- The sequences. Each runs against a program in a known state and leaves
 # it so; a Failure says what went wrong in that try.
+
+BAND_COUNT_TABS = ("3 proužky", "4 proužky", "5 proužků", "6 proužků")
 
 FOUR_BAND_READINGS = [
     (("Žlutá", "Fialová", "Červená", "Zlatá"), "R= 4,7 kiloohmů 5%"),
@@ -255,7 +277,8 @@ def open_instruction(program):
     keys("n")
     send()
     wait_for("the instruction did not open", lambda: program.dialog(INSTRUCTION))
-    return dialog_origin(INSTRUCTION)
+    window = mapped_window(INSTRUCTION)
+    return window, client_origin(window)
 
 
 def two_quick_drags(x, y):
@@ -271,21 +294,25 @@ def two_quick_drags(x, y):
     release()
 
 
+def expect_closed(program, what):
+    wait_for(what, lambda: not program.dialog(INSTRUCTION))
+
+
 def ok_closes_after_drags(program, attempt, _):
-    x, y = open_instruction(program)
+    window, (x, y) = open_instruction(program)
     two_quick_drags(x, y)
     click_at(x + 224, y + 244)
     send()
     try:
-        wait_for("the dialog stayed open after a click on OK",
-                 lambda: not program.dialog(INSTRUCTION))
+        expect_closed(program, "the dialog stayed open after a click on OK")
     except Failure:
-        close_dialog_slowly(program, x, y)
+        ask_to_close(window)
+        expect_closed(program, "the dialog did not close from its close box either")
         raise
 
 
 def no_click_released_off_ok(program, attempt, _):
-    x, y = open_instruction(program)
+    window, (x, y) = open_instruction(program)
     two_quick_drags(x, y)
     # Pressed on OK, dragged off and released beside it, on the dialog.
     move(x + 224, y + 244)
@@ -300,16 +327,15 @@ def no_click_released_off_ok(program, attempt, _):
     if not program.dialog(INSTRUCTION) or not copied.startswith(INSTRUCTION_TEXT):
         raise Failure("the dialog closed on a release off its OK button (copied %r)"
                       % copied[:40])
-    close_dialog_slowly(program, x, y)
-
-
-def close_dialog_slowly(program, x, y):
-    for event in (lambda: move(x + 224, y + 244), press, release):
-        event()
-        send()
-        time.sleep(0.05)
-    wait_for("the dialog did not close on a slow click on OK",
-             lambda: not program.dialog(INSTRUCTION))
+    # A click on OK still closes it.
+    click_at(x + 224, y + 244)
+    send()
+    try:
+        expect_closed(program, "the dialog stayed open after a click on OK")
+    except Failure:
+        ask_to_close(window)
+        expect_closed(program, "the dialog did not close from its close box either")
+        raise
 
 
 def learn_places(program_path):
