@@ -273,6 +273,10 @@ INSTRUCTION_TEXT = "Tento program slouží k určení"
 
 
 def open_instruction(program):
+    # The keys go to the main window once it is active again after the last
+    # dialog.
+    wait_for("the main window did not become active again",
+             lambda: fresh(program.main).getState().contains(pyatspi.STATE_ACTIVE))
     keys("Alt_L", "p")
     keys("n")
     send()
