@@ -129,12 +129,15 @@ def copied_after(*chord):
     return wait_for("nothing was copied", lambda: (lambda t: t if t != "-" else None)(clipboard()))
 
 
+MAIN = "  Odpornik"
+
+
 class Program:
     def __init__(self, path):
         self.process = subprocess.Popen([path])
         self.app = wait_for("the program never showed up on the accessibility bus", find_program,
                             30)
-        self.main = wait_for("no main window", lambda: window_named(self.app, "  Odpornik"), 30)
+        self.main = wait_for("no main window", lambda: window_named(self.app, MAIN), 30)
         self.reading = wait_for(
             "no reading line",
             lambda: descendant(self.main, lambda a: a.name.startswith("R=")), 30)
@@ -362,8 +365,10 @@ def learn_places(program_path):
         send()
         click_at(*centre(program.tab("6 proužků")))
         send()
-        places["violet on band 1 of 6"] = centre(
-            wait_for("no violet in band 1 of 6", lambda: program.selector(1, "Fialová")))
+        x, y = centre(wait_for("no violet in band 1 of 6", lambda: program.selector(1, "Fialová")))
+        # From the window's corner: each program has a window of its own.
+        left, top = client_origin(mapped_window(MAIN))
+        places["violet on band 1 of 6"] = (x - left, y - top)
         return places
     finally:
         program.end()
@@ -374,7 +379,9 @@ def first_showing_click(program_path, places, attempt):
     grid, which is made just then."""
     program = Program(program_path)
     try:
+        left, top = client_origin(mapped_window(MAIN))
         x, y = places["violet on band 1 of 6"]
+        x, y = x + left, y + top
         keys("Alt_L", "m")
         keys("6")
         move(x, y)
@@ -407,12 +414,31 @@ def menu_press_drag_release(program, attempt, places):
             raise Failure("Ctrl+C after the menu copied %r" % copied)
 
 
+def menu_press_drag_off(program, attempt, places):
+    """The menu opened by a press on the bar, the release at once off the
+    menu, over the grid: the menu closes, and neither an item nor the
+    selector under the release is chosen."""
+    before = (program.tab_in_front(), program.reading_now())
+    x, y = places["Možnosti"]
+    move(x, y)
+    press()
+    move(x, y + 330)
+    release()
+    send()
+    # Keys reach the window, not a menu left open; the reading is as it was.
+    copied = copied_after("Control_L", "c")
+    after = (program.tab_in_front(), copied)
+    if after != before:
+        raise Failure("before %r, after %r" % (before, after))
+
+
 SEQUENCES = {
     "four-selector-clicks-after-tab-click": (prepare_four_bands, four_selector_clicks, False),
     "four-selector-clicks-after-ctrl-tab": (prepare_four_bands, four_selector_clicks, True),
     "ok-closes-after-quick-drags": (None, ok_closes_after_drags, None),
     "no-click-released-off-ok": (None, no_click_released_off_ok, None),
     "menu-press-drag-release": (None, menu_press_drag_release, "places"),
+    "menu-press-drag-off": (None, menu_press_drag_off, "places"),
 }
 # Each try in a program of its own.
 FRESH_PROGRAM_SEQUENCES = {
