@@ -37,6 +37,6 @@ openbox --sm-disable --config-file "$config" >"$HOME/window-manager.log" 2>&1 &
 wm=$!
 trap stop_window_manager EXIT
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-until_true 200 wm_ready || fail "openbox did not start"
+until_true 600 wm_ready || fail "openbox did not start"
 
 /usr/bin/python3 "${FAST_INPUT_SCRIPT:-$here/fast-input.py}" "$@"
