@@ -20,6 +20,8 @@ packages=(
     # speech the tests read from speech-dispatcher (xclip reads what the
     # program copied, to compare)
     at-spi2-core python3-pyatspi orca speech-dispatcher xclip
+    # input sent through XTEST with no gap between events
+    python3-xlib
     # installing and packaging: the validators, the Debian package tools and
     # the MinGW resource compiler that checks the Windows resource script
     desktop-file-utils appstream dpkg-dev file lintian binutils-mingw-w64-x86-64

@@ -4,6 +4,8 @@
 
 #include "toolkit/hints/Hint.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -26,6 +28,8 @@ private slots:
     void konecOnTheBarClosesAtOnce();
     void altKClosesAtOnce();
     void altMOpensOptions();
+    void pressDragReleaseAtOnce_data();
+    void pressDragReleaseAtOnce();
 
 private:
     std::unique_ptr<TMainWindowProbe> probe;
@@ -139,6 +143,46 @@ void TestMenu::altMOpensOptions()
     QTRY_VERIFY(!options->isVisible());
     QCOMPARE(probe->TabInFront(), QStringLiteral("TabSheet2"));
     QVERIFY(probe->Window().isVisible());
+}
+
+// A press on "Možnosti", a move onto an item or off the menu, and the
+// release there, each at once after the one before, as a machine (or a quick
+// hand) sends them: by the time the program sees the press, the pointer is
+// already where the release will be, and that is where it is as the menu
+// opens. The release on an item chooses it, one off the menu closes it.
+void TestMenu::pressDragReleaseAtOnce_data()
+{
+    QTest::addColumn<QString>("item"); // empty: off the menu, on the tab sheet
+    QTest::addColumn<QString>("tabInFront");
+    QTest::newRow("onto 6 proužků") << QStringLiteral("N6prouk1") << QStringLiteral("TabSheet4");
+    QTest::newRow("onto 4 proužky") << QStringLiteral("N4prouky1") << QStringLiteral("TabSheet1");
+    QTest::newRow("off the menu") << QString() << QStringLiteral("TabSheet3");
+}
+
+void TestMenu::pressDragReleaseAtOnce()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, tabInFront);
+    QWidget& window = probe->Window();
+    auto* bar = probe->Find<QMenuBar>(QStringLiteral("MainMenu1"));
+    auto* options = probe->Find<QMenu>(QStringLiteral("Monosti1"));
+    const QPoint onBar = bar->mapTo(&window, bar->actionGeometry(options->menuAction()).center());
+    // The menu's items have their places once it has been laid out.
+    options->adjustSize();
+    const QPoint below = options->actionGeometry(options->actions().constLast()).bottomLeft();
+    const QPoint target =
+        item.isEmpty() ? window.mapFromGlobal(bar->mapToGlobal(onBar)) + QPoint(0, below.y() + 40)
+                       : window.mapFromGlobal(bar->mapToGlobal(bar->actionGeometry(
+                                 options->menuAction()).bottomLeft())) +
+                             options->actionGeometry(probe->Find<QAction>(item)).center();
+
+    QCursor::setPos(window.mapToGlobal(target));
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, onBar);
+    QVERIFY(options->isVisible());
+    QTest::mouseMove(window.windowHandle(), target);
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, target);
+    QCOMPARE(probe->TabInFront(), tabInFront);
+    QVERIFY2(!QApplication::activePopupWidget(), "a menu was left open");
 }
 
 QTEST_MAIN(TestMenu)

@@ -50,6 +50,7 @@ private slots:
     void aDoubleClickOnALinkOpensItOnce();
     void aQuickClickOnTheNextDialogIsAClickOfItsOwn_data() { AddDialogRows(); }
     void aQuickClickOnTheNextDialogIsAClickOfItsOwn();
+    void aDragInSelectedTextSelectsAfresh();
 
 private:
     // The main window's stand-in: one button that counts its clicks.
@@ -222,6 +223,46 @@ void DialogShowingTest::aQuickClickOnTheNextDialogIsAClickOfItsOwn()
     QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
     QVERIFY2(ClosedByTheTest(WhileShown(DialogCases[dialog].showModal, clickOk)),
              "the click on the fresh dialog's button did not close it");
+}
+
+// Text selected by one drag in the memo, then a second drag that starts
+// inside that selection: it selects afresh from its own press, as in a
+// classic memo, rather than dragging the selected text away; and OK then
+// closes the dialog at the first click.
+void DialogShowingTest::aDragInSelectedTextSelectsAfresh()
+{
+    QVERIFY(ClosedByTheTest(WhileShown(&ShowDialogModal<TInstruction>, [&](QWidget* form) {
+        QWindow* window = form->windowHandle();
+        auto* memo = form->findChild<QTextEdit*>(QStringLiteral("Memo1"));
+        QVERIFY(memo);
+        const auto positionAt = [&](QPoint inForm) {
+            return memo->cursorForPosition(memo->viewport()->mapFrom(form, inForm)).position();
+        };
+
+        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(243, 73));
+        QTest::mouseMove(window, QPoint(283, 103));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(283, 103));
+        const QTextCursor first = memo->textCursor();
+        QVERIFY(first.hasSelection());
+        const QPoint secondPress(127, 87);
+        QVERIFY2(first.selectionStart() < positionAt(secondPress) &&
+                     positionAt(secondPress) < first.selectionEnd(),
+                 "the second press is not inside the first selection");
+
+        // A press kept apart from the first by more than the double-click
+        // time, so that it is a plain press.
+        QTest::mousePress(window, Qt::LeftButton, {}, secondPress,
+                          QTest::mouseDoubleClickInterval + 1);
+        QVERIFY2(!memo->textCursor().hasSelection(),
+                 "a press in the selection kept it, ready to drag it away");
+        QTest::mouseMove(window, QPoint(167, 117));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(167, 117));
+        const QTextCursor second = memo->textCursor();
+        QCOMPARE(second.anchor(), positionAt(secondPress));
+        QCOMPARE(second.position(), positionAt(QPoint(167, 117)));
+
+        ClickThroughWindow(form->findChild<TFlatButton*>(QStringLiteral("FlatButton1")));
+    })));
 }
 
 QTEST_MAIN(DialogShowingTest)

@@ -1,5 +1,6 @@
 #include "toolkit/controls/TMemo.h"
 
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -79,4 +80,23 @@ void TMemo::SetLines(const QString& text, int linePitch, int sideMargin)
     QTextCursor all(layout);
     all.select(QTextCursor::Document);
     all.mergeBlockFormat(lines);
+}
+
+void TMemo::mousePressEvent(QMouseEvent* event)
+{
+    // QTextEdit starts dragging the selected text when a press inside the
+    // selection is followed by a move. That drag runs an event loop of its
+    // own until the button comes up; a release that has already come and
+    // gone is not seen, and the drag then takes the next click in the
+    // dialog (on OK, say) as its drop. A classic memo has no such drag: a
+    // press in the selection starts a new one, so the selection is dropped
+    // first. Shift+press still extends the selection.
+    if (event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier)) {
+        QTextCursor cursor = textCursor();
+        if (cursor.hasSelection()) {
+            cursor.clearSelection();
+            setTextCursor(cursor);
+        }
+    }
+    QTextEdit::mousePressEvent(event);
 }

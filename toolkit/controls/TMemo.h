@@ -2,7 +2,8 @@
 // read-only and word-wrapping, with a caret that the keys move and text that
 // the keys and the mouse select. It never scrolls itself and has no scroll
 // bars: a scroll box around it scrolls it, also for the wheel turned over
-// the memo.
+// the memo. A press always starts a fresh selection, also inside the one
+// made before: the text is not dragged anywhere.
 #pragma once
 
 #include <QString>
@@ -18,4 +19,7 @@ public:
     // The text, one memo line per line of it, laid out with its lines
     // linePitch pixels apart and sideMargin pixels kept free left and right.
     void SetLines(const QString& text, int linePitch, int sideMargin);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 };

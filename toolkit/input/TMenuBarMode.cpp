@@ -4,6 +4,32 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+
+namespace {
+
+// The bar's menus and their submenus: each is made with the bar or the menu
+// it opens from as its parent.
+bool IsMenuOf(const QMenuBar* bar, const QWidget* menu)
+{
+    for (const QWidget* parent = menu->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (parent == bar)
+            return true;
+        if (!qobject_cast<const QMenu*>(parent))
+            return false;
+    }
+    return false;
+}
+
+void CloseMenus()
+{
+    while (QWidget* menu = QApplication::activePopupWidget()) {
+        if (!menu->close())
+            break;
+    }
+}
+
+} // namespace
 
 TMenuBarMode::TMenuBarMode(QMenuBar* bar, QWidget* home) : QObject(bar), bar(bar), home(home)
 {
@@ -62,8 +88,14 @@ bool TMenuBarMode::eventFilter(QObject* watched, QEvent* event)
     if (!bar || !home)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        if (ReleaseAfterPressOnBar(watched, static_cast<QMouseEvent*>(event)))
+            return true;
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        if (watched->isWidgetType() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            pressedOnBar = watched == bar;
         // A click elsewhere in the window ends the keyboard mode before the
         // click itself is handled. A click on the bar is the bar's own.
         if (bar->hasFocus() && !QApplication::activePopupWidget() && watched->isWidgetType()) {
@@ -85,6 +117,34 @@ bool TMenuBarMode::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool TMenuBarMode::ReleaseAfterPressOnBar(QObject* watched, const QMouseEvent* release)
+{
+    if (release->button() != Qt::LeftButton || !pressedOnBar || !watched->isWidgetType())
+        return false;
+    pressedOnBar = false;
+    QMenuBar* bar = Bar();
+    auto* menu = qobject_cast<QMenu*>(static_cast<QWidget*>(watched));
+    if (!bar || !menu || menu != QApplication::activePopupWidget() || !IsMenuOf(bar, menu))
+        return false;
+    const QPoint global = release->globalPosition().toPoint();
+    if (menu->rect().contains(menu->mapFromGlobal(global))) {
+        QAction* item = menu->actionAt(menu->mapFromGlobal(global));
+        // A submenu opens, a disabled item or a separator does nothing:
+        // both as Qt has them.
+        if (!item || item->menu() || item->isSeparator() || !item->isEnabled())
+            return false;
+        // As a chosen item does: every menu closes, then the item runs.
+        CloseMenus();
+        item->trigger();
+        return true;
+    }
+    const QPoint onBar = bar->mapFromGlobal(global);
+    if (bar->rect().contains(onBar) && bar->actionAt(onBar))
+        return false; // a click on the bar's item leaves its menu open
+    CloseMenus();
+    return true;
 }
 
 void TMenuBarMode::ReturnFocusLater()

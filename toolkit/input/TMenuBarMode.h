@@ -13,12 +13,20 @@
 //
 // A click anywhere else in the window ends the keyboard mode; the click
 // still does what it does.
+//
+// A menu opened by a press on the bar and a release on one of its items
+// chooses the item however soon the release comes: Qt chooses nothing when
+// the pointer seems not to have moved since the menu opened, and it takes
+// where the pointer is at the moment the menu opens for that, which for a
+// quick hand or a machine is already the item. A release off the menu and
+// off the bar's item then closes the menu as a slow one would.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 
 class QMenuBar;
+class QMouseEvent;
 class QWidget;
 
 class TMenuBarMode : public QObject
@@ -38,6 +46,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A release in an open menu of the bar after a press on the bar: true
+    // when it was taken care of here.
+    bool ReleaseAfterPressOnBar(QObject* watched, const QMouseEvent* release);
     void ReturnFocusLater();
     void ReturnFocus();
 
@@ -55,4 +66,5 @@ private:
     QPointer<QObject> home;
     QPointer<QObject> lastFocus; // the window's last focus other than the bar
     bool returnQueued = false;
+    bool pressedOnBar = false; // the left button is held since a press on the bar
 };
