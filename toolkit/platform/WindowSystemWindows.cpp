@@ -35,17 +35,25 @@ bool WindowManagerHandsFocus()
 }
 
 // The pointer's moves over a window's client area and over its frame, and
-// its leaving either (once a window has asked to be told).
+// its leaving either. A window that a modal dialog blocks is disabled (Qt
+// disables it), and a disabled window gets no mouse messages at all: the
+// system only asks it for the cursor's shape, with the error hit-test code
+// and the mouse message it would have had.
 bool IsNativePointerEvent(const QByteArray& eventType, const void* message)
 {
     if (eventType != "windows_generic_MSG")
         return false;
-    switch (static_cast<const MSG*>(message)->message) {
+    const auto* msg = static_cast<const MSG*>(message);
+    switch (msg->message) {
     case WM_MOUSEMOVE:
     case WM_NCMOUSEMOVE:
     case WM_MOUSELEAVE:
     case WM_NCMOUSELEAVE:
         return true;
+    case WM_SETCURSOR:
+        // The hit-test code is a signed 16-bit number (HTERROR is -2).
+        return static_cast<short>(LOWORD(msg->lParam)) == HTERROR &&
+               HIWORD(msg->lParam) == WM_MOUSEMOVE;
     default:
         return false;
     }
