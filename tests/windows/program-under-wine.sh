@@ -62,14 +62,17 @@ cleanup() {
 trap cleanup EXIT
 
 # The shell's "open" on a web or mail address reaches, under Wine, the
-# desktop's opener (xdg-open): a stand-in writes down what it was given.
+# desktop's openers (winebrowser runs xdg-open for a web page, xdg-email for
+# a mail address): stand-ins write down what they were given.
 opened=$work/standin/opened.txt
 : >"$opened"
-cat >"$work/standin/xdg-open" <<EOF
+for opener in xdg-open xdg-email; do
+    cat >"$work/standin/$opener" <<EOF
 #!/bin/sh
 printf '%s\n' "\$*" >>"$opened"
 EOF
-chmod +x "$work/standin/xdg-open"
+    chmod +x "$work/standin/$opener"
+done
 export PATH="$work/standin:$PATH"
 
 start_window_manager openbox
