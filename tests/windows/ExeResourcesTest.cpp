@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <cwchar>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -22,7 +23,10 @@
 
 namespace {
 
-const wchar_t ProgramFile[] = L"odpornik.exe";
+// With its full path: Windows looks for a bare file name in the test's own
+// folder first.
+const std::wstring ProgramPath = std::filesystem::absolute("odpornik.exe").wstring();
+const wchar_t* const ProgramFile = ProgramPath.c_str();
 
 std::vector<unsigned char> FileBytes(const char* path)
 {

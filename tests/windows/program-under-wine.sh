@@ -229,6 +229,7 @@ echo "installed apps: $(value DisplayName), $(value DisplayVersion), $(value Pub
 [ "$(value DisplayName)" = Odpornik ] || fail "the installed apps name it '$(value DisplayName)'"
 [ "$(value DisplayVersion)" = "$version" ] || fail "the installed apps give version '$(value DisplayVersion)'"
 [ "$(value Publisher)" = Odpornik ] || fail "the installed apps give publisher '$(value Publisher)'"
+wine reg query 'HKLM\Software\Odpornik\Odpornik' >/dev/null 2>&1 || fail "the installer wrote no registry key of its own"
 uninstaller=$(value UninstallString | tr -d '"')
 [ -n "$uninstaller" ] || fail "no uninstaller among the installed apps"
 
@@ -246,4 +247,5 @@ left_over=$(comm -13 <(echo "$before") <(echo "$after"))
 [ -z "$left_over" ] || fail "the uninstaller left: $left_over"
 [ ! -e "$start_menu/Odpornik" ] || fail "the uninstaller left the Start menu entry"
 wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstaller left its entry among the installed apps"
+wine reg query 'HKLM\Software\Odpornik' >/dev/null 2>&1 && fail "the uninstaller left the program's registry key"
 echo "PASS: the zip's program (window, pixels, reading, links, About box, Alt+K) and the installer (silent install, start, uninstall)"
