@@ -111,7 +111,7 @@ marker_is() { snap && [ "$(pixel "$1" 68)" = "$2" ]; }
 # screen, cut out to a file.
 cut_picture() { # file
     snap
-    convert "$shot" -crop "433x56+$((left + 8))+$((top + 36))" +repage "$1"
+    convert "$shot" -crop "433x68+$((left + 8))+$((top + 32))" +repage "$1"
 }
 
 # Starts a program, waits for its main window, clicks the four colours and
