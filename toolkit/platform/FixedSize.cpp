@@ -3,6 +3,7 @@
 #include "toolkit/platform/WindowSystem.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -84,5 +85,11 @@ private:
 void KeepFixedSize(QWidget* window)
 {
     HintFixedSize(window);
+    // A Wayland compositor's maximised and full-screen states are answered
+    // before the window can draw again (FixedWindows.h); undoing them here
+    // too would have the window draw at the wrong size in between, which
+    // the compositor takes for a protocol error.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     new TFixedSizeKeeper(window);
 }

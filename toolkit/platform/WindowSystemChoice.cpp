@@ -41,6 +41,11 @@ bool NeedsDisplay(std::string_view platform)
 
 TWindowSystem ChooseWindowSystem(const TWindowSystemSettings& settings)
 {
+#ifndef ODPORNIK_DISPLAY_SERVERS
+    // Windows and macOS have one window system, always there, and no
+    // DISPLAY to go by.
+    return TWindowSystem::AsQtChooses;
+#endif
     if (!settings.display && !settings.waylandDisplay) {
         // offscreen, vnc, eglfs, linuxfb and the like do without one.
         const std::string platform = settings.platform.value_or("");

@@ -8,6 +8,7 @@
 // - X11 alone: X11.
 // - Neither: there is nowhere to show a window, and the program says so
 //   instead of starting Qt, which would abort.
+// - Windows and macOS: their one window system, as Qt chooses.
 // The user's own choice of Qt's platform (QT_QPA_PLATFORM, or Qt's -platform
 // argument) always stands; only with neither variable set is there nowhere
 // to show a window unless it names a platform that needs no display
