@@ -23,7 +23,7 @@ TWindowSystemSettings SettingsWith(const char* display, const char* waylandDispl
 
 } // namespace
 
-TEST(WindowsDesktop, WindowsOwnPlatformWhateverTheDisplays)
+TEST(WindowsDesktop, WindowsOwnWindowSystemWhateverTheDisplays)
 {
     const struct
     {
@@ -36,9 +36,9 @@ TEST(WindowsDesktop, WindowsOwnPlatformWhateverTheDisplays)
         {"both displays", ":0", "wayland-0"},
     };
     for (const auto& c : cases) {
-        const TWindowSystemSettings settings = SettingsWith(c.display, c.waylandDisplay);
-        EXPECT_EQ(settings.platform, std::string("windows")) << c.name;
-        EXPECT_EQ(ChooseWindowSystem(settings), TWindowSystem::AsQtChooses) << c.name;
+        EXPECT_EQ(ChooseWindowSystem(SettingsWith(c.display, c.waylandDisplay)),
+                  TWindowSystem::AsQtChooses)
+            << c.name;
     }
 }
 

@@ -63,12 +63,6 @@ TWindowSystemSettings CurrentWindowSystemSettings(int argc, const char* const* a
 {
     TWindowSystemSettings settings{Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"),
                                    Variable("QT_QPA_PLATFORM")};
-#ifdef _WIN32
-    // Windows has one window system, its own, and Qt's windows platform needs
-    // no display variable: with no choice of the user's, that one.
-    if (!settings.platform)
-        settings.platform = "windows";
-#endif
     for (int i = 1; i + 1 < argc; ++i) {
         std::string_view option = argv[i];
         if (option.substr(0, 2) == "--")

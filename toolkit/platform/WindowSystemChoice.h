@@ -14,8 +14,6 @@
 // to show a window unless it names a platform that needs no display
 // (offscreen, vnc and the like).
 //
-// On Windows the platform is Windows' own unless the user names another.
-//
 // Plain C++: the choice is made before there is a Qt application object.
 #pragma once
 
