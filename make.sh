@@ -4,11 +4,45 @@
 #   ./make.sh test   installs what is missing, builds, and runs every test, in
 #                    the normal build and again in the sanitizer build
 #   ./make.sh bench  the same as run, plus valgrind, and prints the benchmark table
+#                    (with a row for the Windows build under Wine)
+#   ./make.sh windows  installs what is missing, builds Qt for Windows when its
+#                    cache is missing, then the Windows program, its zip and
+#                    its installer in build-windows/
 set -euo pipefail
 cd "$(dirname "$0")"
 
 action=${1:-run}
 build=build
+windows_build=build-windows
+
+# CI (CI=true) builds with compiler warnings as errors.
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
+
+# The Windows build: Qt for Windows from its cache (built there the first
+# time, about 40 minutes on two cores), then the program cross-built with it,
+# and the zip and the installer. The Linux build's program, when there, is
+# what the Wine test compares the pixels with.
+build_windows() {
+    scripts/install-deps.sh windows
+    local qt
+    qt=$(scripts/build-qt-windows.sh | tail -n 1)
+    if [ ! -f "$windows_build/build.ninja" ] || [ "$werror" = ON ]; then
+        cmake -S . -B "$windows_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+            -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+            -DODPORNIK_LINUX_PROGRAM="$PWD/$build/app/odpornik" \
+            -DODPORNIK_WERROR=$werror
+    fi
+    cmake --build "$windows_build"
+    (cd "$windows_build" && cpack -C Release >/dev/null)
+    echo "Windows packages: $(ls "$windows_build"/odpornik-*-win64.zip "$windows_build"/odpornik-*-win64.exe | tr '\n' ' ')"
+}
+
+if [ "$action" = windows ]; then
+    build_windows
+    exit 0
+fi
 
 if [ "$action" = bench ]; then
     # Only the benchmark counts instructions; the tests do not need valgrind.
@@ -16,9 +50,6 @@ if [ "$action" = bench ]; then
 else
     scripts/install-deps.sh
 fi
-# CI (CI=true) builds with compiler warnings as errors.
-werror=OFF
-[ "${CI:-}" = true ] && werror=ON
 if [ ! -f "$build/build.ninja" ] || [ "$werror" = ON ]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DODPORNIK_WERROR=$werror
 fi
@@ -43,13 +74,23 @@ test)
     fi
     cmake --build --preset asan
     ctest --preset asan || status=1
+    # The Windows build, its packages and the program from them under Wine
+    # (tests/windows); the core's suites run there too, under Wine.
+    echo "== Tests, Windows build ($windows_build, under Wine)"
+    # (Its own run of this script, so that a failing step stops it.)
+    if "$0" windows; then
+        (cd "$windows_build" && ctest --output-on-failure --timeout 600) || status=1
+    else
+        status=1
+    fi
     exit "$status"
     ;;
 bench)
-    exec bench/run-bench.sh "$build"
+    build_windows
+    exec bench/run-bench.sh "$build" 15 "$windows_build"
     ;;
 *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|bench|windows" >&2
     exit 2
     ;;
 esac

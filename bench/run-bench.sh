@@ -2,7 +2,8 @@
 # Runs every benchmark and prints one table of ratios, each against a
 # reference built in the same tree and measured in the same run:
 #
-#   bench/run-bench.sh [BUILD_DIR] [RUNS]     (./make.sh bench does this)
+#   bench/run-bench.sh [BUILD_DIR] [RUNS] [WINDOWS_BUILD_DIR]
+#                                             (./make.sh bench does this)
 #
 # Starts its own X server (Xvfb, kept alive between clients by -noreset so
 # that every start finds the same server) and its own session bus, so the
@@ -15,6 +16,8 @@ cd "$(dirname "$0")/.."
 
 build=${1:-build}
 runs=${2:-15}
+# The Windows build, whose start-up under Wine is a row of its own.
+windows_build=${3:-}
 
 if [ -z "${ODPORNIK_BENCH_INSIDE:-}" ]; then
     export ODPORNIK_BENCH_INSIDE=1
@@ -27,6 +30,8 @@ source tests/x11/x-session.sh
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
+# The Windows build's row runs in the caller's Wine prefix (made once).
+export ODPORNIK_WINEPREFIX=${ODPORNIK_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/odpornik/wine-prefix}
 # The window managers keep their settings and caches under HOME: not the caller's.
 export HOME=$XDG_RUNTIME_DIR
 displayfile=$(mktemp)
@@ -56,6 +61,9 @@ startup=("$build/bench/odpornik-startup-bench" "$build/bench/odpornik-firstframe
 for manager in openbox fluxbox; do
     start_window_manager "$manager"
     "${startup[@]}" --under "$manager"
+    if [ "$manager" = openbox ] && [ -n "$windows_build" ]; then
+        bench/wine-startup.sh "$windows_build" "$runs" "$manager"
+    fi
     stop_window_manager
 done
 "$build/bench/odpornik-bench" --no-header

@@ -38,4 +38,5 @@ set(ENV{PKG_CONFIG_PATH} "")
 set(ENV{PKG_CONFIG_SYSROOT_DIR} /)
 
 # Programs made here run under Wine when CMake or CTest has to run them
-# (try_run, tests), where the caller names it (-DCMAKE_CROSSCOMPILING_EMULATOR).
+# (try_run, the icon drawn at build time, tests): the program's build sets
+# CMAKE_CROSSCOMPILING_EMULATOR to a Wine wrapper (cmake/Windows.cmake).

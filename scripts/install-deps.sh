@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing Odpornik
 # need, and only those that are missing. Run as root or through sudo.
-# Packages named as arguments are installed as well (./make.sh bench: valgrind).
+# Packages named as arguments are installed as well (./make.sh bench: valgrind);
+# the argument "windows" stands for those of the Windows build and its tests.
 set -euo pipefail
 
 packages=(
@@ -26,7 +27,21 @@ packages=(
     # the MinGW resource compiler that checks the Windows resource script
     desktop-file-utils appstream dpkg-dev file lintian binutils-mingw-w64-x86-64
 )
-packages+=("$@")
+# The Windows build (./make.sh windows): the MinGW-w64 cross compilers with
+# the posix thread model, GoogleTest's sources to build for Windows, NSIS for
+# the installer, and Wine (64-bit alone) with the fonts its prefix maps the
+# program's faces to. Qt for Windows is built by scripts/build-qt-windows.sh.
+windows_packages=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
+    googletest nsis unzip wine64 wine
+)
+for argument in "$@"; do
+    if [ "$argument" = windows ]; then
+        packages+=("${windows_packages[@]}")
+    else
+        packages+=("$argument")
+    fi
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,5 +1,7 @@
 #include "toolkit/platform/ShellOpen.h"
 
+#include "toolkit/platform/WindowSystem.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -21,7 +23,7 @@ void ShellOpen(const QString& address)
     }
     // StrictMode: the address is taken as it is, never guessed or rewritten.
     const QUrl url(address, QUrl::StrictMode);
-    if (url.isValid())
+    if (url.isValid() && !OpenThroughShell(address))
         QDesktopServices::openUrl(url);
 }
 

@@ -1,12 +1,14 @@
 // What the program asks of the window system beyond what Qt gives: the one
 // place where it speaks to a window system directly. Each window system has
-// its own file (WindowSystemX11.cpp; WindowSystemOther.cpp where there is
-// nothing to ask), and CMakeLists.txt here picks the one to build. The rest
-// of the program goes through WindowPlacement.h, FixedSize.h and
-// TNativePointerWatch.h.
+// its own file (WindowSystemX11.cpp, WindowSystemWindows.cpp;
+// WindowSystemOther.cpp where there is nothing to ask), and CMakeLists.txt
+// here picks the one to build. The rest of the program goes through
+// WindowPlacement.h, FixedSize.h, TNativePointerWatch.h and ShellOpen.h.
 #pragma once
 
 #include <QByteArray>
+
+class QString;
 
 class QWidget;
 
@@ -36,3 +38,10 @@ bool WindowManagerHandsFocus();
 // Whether a native event, as a native event filter receives it, tells of the
 // pointer: a move, or the pointer entering or leaving a window.
 bool IsNativePointerEvent(const QByteArray& eventType, const void* message);
+
+// Opens an address (a web page, a "mailto:" address) through the desktop's
+// own shell, where the program speaks to it directly: the shell's "open" on
+// the address as it is, with no parameters, shown normally; a failure shows
+// nothing. False where there is no such shell to speak to (Qt's desktop
+// services then open it).
+bool OpenThroughShell(const QString& address);

@@ -396,3 +396,10 @@ bool IsNativePointerEvent(const QByteArray& eventType, const void* message)
     return type == MotionNotify || type == EnterNotify || type == LeaveNotify ||
            type == GenericEvent;
 }
+
+// X11 has no shell of its own: the desktop's (xdg-open and the like) is
+// reached through Qt.
+bool OpenThroughShell(const QString&)
+{
+    return false;
+}

@@ -1,0 +1,251 @@
+#!/usr/bin/env bash
+# The Windows packages under Wine, looked at from outside as a user meets
+# them, in an X server of their own under openbox:
+#
+# - the zip: unpacked, its odpornik.exe starts and maps a window whose client
+#   area is 449 x 516 below an 18-pixel menu bar; four bands, brown, black,
+#   red and gold clicked: the picture with its markers is, pixel for pixel,
+#   what the Linux build shows after the same clicks, and Ctrl+C copies the
+#   reading "R= 1,0 kiloohmů 5%" (Wine hands the clipboard to X); the
+#   About box opens, its two links open once each with their addresses
+#   (through the shell's "open", caught by a stand-in for the desktop's
+#   opener) and its OK closes it; Alt+K ends the program with exit code 0;
+# - the installer: /S installs without a word, the Start menu has the entry,
+#   the installed apps list the program with its name, version and
+#   publisher, the installed odpornik.exe starts, and the uninstaller, run
+#   silently, leaves nothing of what was installed.
+#
+#   program-under-wine.sh ZIP INSTALLER VERSION WORKDIR [LINUX_PROGRAM]
+#
+# WORKDIR keeps the Wine prefix (made once) and the screenshots. Without a
+# Linux program the pixels are checked against the expected colours only.
+set -euo pipefail
+
+zip=$1
+installer=$2
+version=$3
+work=$4
+linux_program=${5:-}
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+# shellcheck source=tests/x11/x-session.sh
+source "$root/tests/x11/x-session.sh"
+in_private_x_session "$@"
+
+mkdir -p "$work"
+shots=$work/screenshots
+rm -rf "$shots" "$work/unpacked" "$work/standin"
+mkdir -p "$shots" "$work/unpacked" "$work/standin"
+
+# The Wine prefix of these tests: made once, then kept; no Wine process of an
+# earlier run may be left in it.
+WINEPREFIX=$("$root/scripts/wine-prefix.sh" "$work/wine-prefix")
+export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+wineserver -k 2>/dev/null || true
+wineserver -w
+
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+# openbox keeps its settings under HOME: not the caller's.
+export HOME=$XDG_RUNTIME_DIR
+pid=
+wm=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    wineserver -k 2>/dev/null || true
+    stop_window_manager
+    rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+
+# The shell's "open" on a web or mail address reaches, under Wine, the
+# desktop's openers (winebrowser runs xdg-open for a web page, xdg-email for
+# a mail address): stand-ins write down what they were given.
+opened=$work/standin/opened.txt
+: >"$opened"
+for opener in xdg-open xdg-email; do
+    cat >"$work/standin/$opener" <<EOF
+#!/bin/sh
+printf '%s\n' "\$*" >>"$opened"
+EOF
+    chmod +x "$work/standin/$opener"
+done
+export PATH="$work/standin:$PATH"
+
+start_window_manager openbox
+# One Wine server for the whole run, so that each program does not start
+# Wine anew.
+wineserver -p
+
+shot=$XDG_RUNTIME_DIR/screen.bmp
+snap() { import -window root "$shot"; }
+
+# --- The main window, after the same clicks ---------------------------------
+
+# Four bands (the keyboard is on the tab row at start: Right brings the next
+# tab to the front), then brown, black, red and gold, each in its own band's
+# column; the columns and rows of the four-band grid, in client coordinates.
+band_x=(92 180 268 356)
+colour_y=(220 196 244 436) # brown, black, red, gold
+# The fourth band's marker on the picture, and gold.
+gold_marker_x=248
+gold=FFCC00
+
+window_client() { # window -> sets X, Y, WIDTH, HEIGHT, menubar, left, top
+    eval "$(geometry "$1")"
+    menubar=$((HEIGHT - 516))
+    left=$X
+    top=$((Y + menubar))
+}
+
+pixel() { # client x, client y -> RRGGBB
+    convert "$shot" -format "%[hex:p{$((left + $1)),$((top + $2))}]" info: | cut -c1-6 | tr a-f A-F
+}
+picture_drawn() { snap && [ "$(pixel 28 68)" = FFFFFF ]; }
+marker_is() { snap && [ "$(pixel "$1" 68)" = "$2" ]; }
+
+# The reading panel (picture, leads, body and markers) of the window on the
+# screen, cut out to a file.
+cut_picture() { # file
+    snap
+    convert "$shot" -crop "433x68+$((left + 8))+$((top + 32))" +repage "$1"
+}
+
+# Starts a program, waits for its main window, clicks the four colours and
+# leaves the reading panel in FILE. The program's process is $pid.
+run_and_click() { # file, command...
+    local file=$1
+    shift
+    "$@" >"$work/program.log" 2>&1 &
+    pid=$!
+    until_true 600 has_window '  Odpornik' || fail "no window titled '  Odpornik' from $*"
+    main=$(visible_window '  Odpornik')
+    window_client "$main"
+    until_true 100 picture_drawn || fail "the resistor picture never appeared"
+    xdotool windowfocus --sync "$main"
+    xdotool key --clearmodifiers Right
+    local band
+    for band in 0 1 2 3; do
+        xdotool mousemove --sync $((left + band_x[band])) $((top + colour_y[band])) click 1
+    done
+    # Gold, the last colour clicked, on the fourth band's marker.
+    until_true 100 marker_is "$gold_marker_x" "$gold" || fail "the fourth marker did not turn gold"
+    cut_picture "$file"
+}
+
+echo "== the zip"
+(cd "$work/unpacked" && unzip -q "$zip")
+exe=$(find "$work/unpacked" -name odpornik.exe)
+[ -n "$exe" ] || fail "no odpornik.exe in $zip"
+echo "zip holds: $(cd "$(dirname "$exe")" && find . -type f | sort | tr '\n' ' ')"
+
+run_and_click "$shots/picture-wine.png" wine "$exe"
+echo "main window client ${WIDTH}x$((HEIGHT - menubar)), menu bar $menubar px, at $X,$Y"
+[ "$WIDTH" -eq 449 ] || fail "window width $WIDTH, expected 449"
+[ "$menubar" -eq 18 ] || fail "menu bar $menubar px high, expected 18 (a sans-serif face)"
+convert "$shot" "$shots/main-window-wine.png"
+
+# The reading, through the clipboard.
+: | xclip -selection clipboard
+xdotool key --clearmodifiers ctrl+c
+until_true 100 eval '[ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]' ||
+    fail "Ctrl+C put nothing on the clipboard"
+reading=$(xclip -o -selection clipboard)
+echo "reading: $reading"
+[ "$reading" = "R= 1,0 kiloohmů 5%" ] || fail "the reading is '$reading', expected 'R= 1,0 kiloohmů 5%'"
+
+# The About box: the main window's hints while it blocks that window, its
+# links, then its OK.
+xdotool key --clearmodifiers alt+p o
+until_true 200 has_window '  O programu' || fail "Alt+P, O showed no About box"
+dialog=$(visible_window '  O programu')
+# The darkest grey in the status bar's text area, 0 (black) to 100 (white).
+status_darkest() {
+    snap
+    convert "$shot" -crop "300x13+$((left + 4))+$((top + 500))" +repage -colorspace gray \
+        -format '%[fx:int(100*minima)]' info:
+}
+status_text_shown() { [ "$(status_darkest)" -lt 40 ]; }
+status_text_gone() { [ "$(status_darkest)" -gt 80 ]; }
+eval "$(geometry "$dialog")"
+xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + 20))
+until_true 100 status_text_gone || fail "the status bar kept a hint with the pointer over the About box"
+xdotool mousemove --sync $((left + band_x[0])) $((top + colour_y[0]))
+until_true 100 status_text_shown || fail "no hint over a selector of the main window under the About box"
+xdotool mousemove --sync $((left + 30)) $((top + 60))
+until_true 100 status_text_gone || fail "the hint stayed with the pointer over the picture"
+eval "$(geometry "$dialog")"
+xdotool mousemove --sync $((X + 32 + 12)) $((Y + 184 + 6)) click 1
+xdotool mousemove --sync $((X + 56 + 12)) $((Y + 208 + 6)) click 1
+two_opened() { [ "$(wc -l <"$opened")" -ge 2 ]; }
+until_true 200 two_opened || fail "the links opened: $(tr '\n' ' ' <"$opened")"
+sleep_a_moment_for_doubles() { ! until_true 20 eval '[ "$(wc -l <"$opened")" -gt 2 ]'; }
+sleep_a_moment_for_doubles || fail "a link opened more than once: $(tr '\n' ' ' <"$opened")"
+echo "opened: $(tr '\n' ' ' <"$opened")"
+# The addresses are the build's (resources/Author.h.in): the web page with
+# its scheme, the mail address after "mailto:".
+grep -qx 'https\?://.*' <(sed -n 1p "$opened") || fail "the web link opened '$(sed -n 1p "$opened")'"
+grep -qx 'mailto:[^@]*@.*' <(sed -n 2p "$opened") || fail "the mail link opened '$(sed -n 2p "$opened")'"
+[ -z "${ODPORNIK_EXPECT_WEB:-}" ] || [ "$(sed -n 1p "$opened")" = "$ODPORNIK_EXPECT_WEB" ] ||
+    fail "the web link opened '$(sed -n 1p "$opened")', expected '$ODPORNIK_EXPECT_WEB'"
+[ -z "${ODPORNIK_EXPECT_MAIL:-}" ] || [ "$(sed -n 2p "$opened")" = "mailto:$ODPORNIK_EXPECT_MAIL" ] ||
+    fail "the mail link opened '$(sed -n 2p "$opened")', expected 'mailto:$ODPORNIK_EXPECT_MAIL'"
+eval "$(geometry "$dialog")"
+xdotool mousemove --sync $((X + 16 + 96)) $((Y + 232 + 40)) click 1 # the middle of "OK"
+until_true 100 eval '! has_window "  O programu"' || fail "the About box's OK did not close it"
+alt_k_ends_program "$main"
+
+if [ -n "$linux_program" ]; then
+    echo "== the same clicks in the Linux build"
+    run_and_click "$shots/picture-linux.png" "$linux_program"
+    alt_k_ends_program "$main"
+    differing=$(compare -metric AE "$shots/picture-linux.png" "$shots/picture-wine.png" \
+        "$shots/picture-difference.png" 2>&1 >/dev/null || true)
+    echo "reading panel, Wine against Linux: $differing pixels differ"
+    [ "$differing" = 0 ] || fail "the reading panel under Wine differs from Linux's in $differing pixels (see $shots)"
+fi
+
+# --- The installer -----------------------------------------------------------
+echo "== the installer"
+programs=$(winepath -u 'C:\Program Files')
+installed=$programs/Odpornik
+start_menu=$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs')
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Odpornik'
+rm -rf "$installed" "$start_menu/Odpornik"
+wine reg delete "$uninstall_key" /f >/dev/null 2>&1 || true
+before=$(find "$WINEPREFIX/drive_c" -path '*/windows' -prune -o -path '*/users' -prune -o -print | sort)
+
+wine "$installer" /S || fail "the installer ended with exit code $?"
+[ -f "$installed/odpornik.exe" ] || fail "no odpornik.exe in $installed"
+[ -f "$installed/platforms/qwindows.dll" ] || fail "no platforms/qwindows.dll in $installed"
+ls "$start_menu/Odpornik/"*.lnk >/dev/null 2>&1 || fail "no Start menu entry in $start_menu/Odpornik"
+[ -f "$start_menu/Odpornik/Odpornik.lnk" ] || fail "the Start menu has no 'Odpornik': $(ls "$start_menu/Odpornik")"
+entry=$(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r')
+value() { awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' <<<"$entry"; }
+echo "installed apps: $(value DisplayName), $(value DisplayVersion), $(value Publisher)"
+[ "$(value DisplayName)" = Odpornik ] || fail "the installed apps name it '$(value DisplayName)'"
+[ "$(value DisplayVersion)" = "$version" ] || fail "the installed apps give version '$(value DisplayVersion)'"
+[ "$(value Publisher)" = Odpornik ] || fail "the installed apps give publisher '$(value Publisher)'"
+wine reg query 'HKLM\Software\Odpornik\Odpornik' >/dev/null 2>&1 || fail "the installer wrote no registry key of its own"
+uninstaller=$(value UninstallString | tr -d '"')
+[ -n "$uninstaller" ] || fail "no uninstaller among the installed apps"
+
+wine "$installed/odpornik.exe" &
+pid=$!
+until_true 600 has_window '  Odpornik' || fail "the installed program showed no window"
+alt_k_ends_program "$(visible_window '  Odpornik')"
+
+# The uninstaller copies itself away and runs from there, while the program
+# that was started ends at once: wait for the folder to go.
+wine "$uninstaller" /S
+until_true 600 eval '[ ! -e "$installed" ]' || fail "the uninstaller left $installed"
+after=$(find "$WINEPREFIX/drive_c" -path '*/windows' -prune -o -path '*/users' -prune -o -print | sort)
+left_over=$(comm -13 <(echo "$before") <(echo "$after"))
+[ -z "$left_over" ] || fail "the uninstaller left: $left_over"
+[ ! -e "$start_menu/Odpornik" ] || fail "the uninstaller left the Start menu entry"
+wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstaller left its entry among the installed apps"
+wine reg query 'HKLM\Software\Odpornik' >/dev/null 2>&1 && fail "the uninstaller left the program's registry key"
+echo "PASS: the zip's program (window, pixels, reading, links, About box, Alt+K) and the installer (silent install, start, uninstall)"
