@@ -105,8 +105,10 @@ QFont FormFontAsLaidOut()
 {
     // The form font's stand-in is a little wider than the form font's narrow
     // glyphs: squeezed, a line broken for the form font fits as it did.
+    // Where the form font itself is there (Windows), it stays as it is.
     QFont font = FormFont();
-    font.setStretch(AsLaidOutStretch);
+    if (!QFont::substitutes(QString::fromLatin1(FormFontFamily)).isEmpty())
+        font.setStretch(AsLaidOutStretch);
     return font;
 }
 
