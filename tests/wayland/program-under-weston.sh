@@ -37,8 +37,14 @@ runtime=$XDG_RUNTIME_DIR
 pid=
 weston=
 cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$weston" ] && kill "$weston" 2>/dev/null
+    # Each step whatever became of the one before: a program that ended on
+    # its own cannot be killed, and weston left behind would keep the
+    # output open, so that the test would never end.
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+    if [ -n "$weston" ]; then
+        kill "$weston" 2>/dev/null || true
+        wait "$weston" 2>/dev/null || true
+    fi
     cp "$runtime"/*.log "$shots"/ 2>/dev/null # the program's protocol log and weston's
     rm -rf "$runtime"
 }
