@@ -49,15 +49,6 @@ cleanup() {
     rm -rf "$runtime"
 }
 trap cleanup EXIT
-until_true() { # tries, command...: runs the command every 0.05 s until it succeeds
-    local tries=$1
-    shift
-    for _ in $(seq 1 "$tries"); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
 alive() { kill -0 "$pid" 2>/dev/null; }
 protocol=$runtime/protocol.log
 said() { grep -c -- "$1" "$protocol" || true; } # how often the program sent a request

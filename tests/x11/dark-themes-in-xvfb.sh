@@ -65,15 +65,6 @@ settled_shot() { # file
         sleep 0.05
     done
 }
-until_true() { # tries, command...: runs the command every 0.05 s until it succeeds
-    local tries=$1
-    shift
-    for _ in $(seq 1 "$tries"); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
 windows() { xdotool search --onlyvisible --classname odpornik | wc -l; }
 
 # Starts the program with the given environment, keeps the screen with
