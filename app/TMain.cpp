@@ -158,6 +158,8 @@ void TMain::CreateClientArea()
     PageControl1->setGeometry(8, 112, 433, 361);
     CreateGrids();
     PageControl1->SetOnChange([this] { PageControl1Change(); });
+    // Also from the reading line, which is not on the pages.
+    PageControl1->TurnPagesFromWindow();
     // The keyboard focus is on the tab row from the first activation on.
     PageControl1->setFocus();
 

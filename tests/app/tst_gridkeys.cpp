@@ -60,6 +60,8 @@ private slots:
     void cleanup() { probe.reset(); }
 
     void tabRowKeepsTheFocus();
+    void pageKeysFromEveryStop_data();
+    void pageKeysFromEveryStop();
     void tabOrder_data();
     void tabOrder();
     void movesFollowTheGridOnTheScreen_data();
@@ -128,6 +130,72 @@ void TestGridKeys::tabRowKeepsTheFocus()
     // The tab row's own keys as before.
     Press(Qt::Key_Left);
     QCOMPARE(probe->TabInFront(), QStringLiteral("TabSheet1"));
+}
+
+// The three keyboard stops of the window, in tab order.
+enum TStop { TabRowStop, GridStop, ReadingLineStop };
+
+void TestGridKeys::pageKeysFromEveryStop_data()
+{
+    QTest::addColumn<int>("stop");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("front");  // the sheet in front afterwards
+    QTest::addColumn<int>("focusStop"); // where the keyboard is afterwards
+
+    const int ctrl = Qt::ControlModifier;
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const std::array<std::pair<TStop, const char*>, 3> stops{
+        {{TabRowStop, "tab row"}, {GridStop, "grid"}, {ReadingLineStop, "reading line"}}};
+    for (const auto& [stop, name] : stops) {
+        // From 4 bands: Ctrl+Tab to 5, Ctrl+Shift+Tab to 3, wherever the
+        // keyboard is; the keyboard then on the tab row.
+        QTest::addRow("Ctrl+Tab from the %s", name)
+            << int(stop) << int(Qt::Key_Tab) << ctrl << "TabSheet2" << int(TabRowStop);
+        QTest::addRow("Ctrl+Shift+Tab from the %s", name)
+            << int(stop) << int(Qt::Key_Backtab) << ctrlShift << "TabSheet3" << int(TabRowStop);
+    }
+    // Left and Right keep their meaning where the keyboard is: the band count
+    // on the tab row, the next band in the grid, nothing on the reading line.
+    QTest::newRow("Right on the tab row")
+        << int(TabRowStop) << int(Qt::Key_Right) << 0 << "TabSheet2" << int(TabRowStop);
+    QTest::newRow("Right in the grid")
+        << int(GridStop) << int(Qt::Key_Right) << 0 << "TabSheet1" << int(GridStop);
+    QTest::newRow("Right on the reading line")
+        << int(ReadingLineStop) << int(Qt::Key_Right) << 0 << "TabSheet1" << int(ReadingLineStop);
+    QTest::newRow("Left on the reading line")
+        << int(ReadingLineStop) << int(Qt::Key_Left) << 0 << "TabSheet1" << int(ReadingLineStop);
+}
+
+void TestGridKeys::pageKeysFromEveryStop()
+{
+    QFETCH(int, stop);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, front);
+    QFETCH(int, focusStop);
+
+    BringToFront(4);
+    probe->ClickPanel(QStringLiteral("Panel2")); // band 1 brown: something to reset
+    QVERIFY(probe->MarkerColor(QStringLiteral("prvni")) != clBandEmpty);
+    for (int step = 0; step < stop; ++step)
+        Press(Qt::Key_Tab);
+    const auto stopOf = [this](const QWidget* widget) {
+        if (widget == probe->TabRow())
+            return int(TabRowStop);
+        if (widget && widget->objectName() == ReadingLineName)
+            return int(ReadingLineStop);
+        return widget && widget->objectName().startsWith(QLatin1String("Panel")) ? int(GridStop)
+                                                                                 : -1;
+    };
+    QCOMPARE(stopOf(Focus()), stop);
+
+    Press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(probe->TabInFront(), front);
+    QCOMPARE(stopOf(Focus()), focusStop);
+    // A new band count comes with its reset; the same one keeps the reading.
+    const bool reset = probe->MarkerColor(QStringLiteral("prvni")) == clBandEmpty;
+    QCOMPARE(reset, front != QStringLiteral("TabSheet1"));
 }
 
 void TestGridKeys::tabOrder_data()

@@ -84,8 +84,33 @@ void TPageControl::Fill(QWidget* page)
         static_cast<TControl*>(page)->ShowNewChildren();
 }
 
+void TPageControl::TurnPagesFromWindow()
+{
+    if (keysWindow)
+        return;
+    keysWindow = window();
+    keysWindow->installEventFilter(this);
+}
+
+bool TPageControl::IsPageTurnKey(const QKeyEvent* event)
+{
+    const bool tabKey = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    return tabKey && (event->modifiers() & Qt::ControlModifier);
+}
+
 bool TPageControl::eventFilter(QObject* watched, QEvent* event)
 {
+    // A key that reaches the window has passed every control in between:
+    // none of them took it, and neither did the tab row or a page, whose
+    // Ctrl+Tab QTabWidget handles before it could get here.
+    if (watched == keysWindow && event->type() == QEvent::KeyPress && count() > 1) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (IsPageTurnKey(key)) {
+            tabBar()->setFocus(Qt::TabFocusReason);
+            QTabWidget::keyPressEvent(key);
+            return true;
+        }
+    }
     // QTabBar turns the page on a wheel turn over the tabs. Here the page
     // changes by a click or by the keys only; a stray turn of the wheel would
     // throw away the reading made so far.
@@ -97,8 +122,7 @@ bool TPageControl::eventFilter(QObject* watched, QEvent* event)
 void TPageControl::keyPressEvent(QKeyEvent* event)
 {
     // Ctrl+Tab and Ctrl+Shift+Tab from a control on the page.
-    const bool tabKey = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
-    if (tabKey && (event->modifiers() & Qt::ControlModifier) && count() > 1)
+    if (IsPageTurnKey(event) && count() > 1)
         FocusTabsIfOnPage();
     QTabWidget::keyPressEvent(event);
 }

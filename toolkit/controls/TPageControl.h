@@ -14,6 +14,10 @@
 // When the page in front changes, the tab row takes the keyboard focus if a
 // control on the old page had it (Ctrl+Tab from there, or a change from
 // code); Qt would pass it into the new page.
+//
+// QTabWidget hears Ctrl+Tab only from its own tab row and pages. A window
+// whose other controls take the keyboard too hands the keys over with
+// TurnPagesFromWindow, so that they turn the pages wherever the keyboard is.
 #pragma once
 
 #include <QString>
@@ -44,6 +48,11 @@ public:
 
     void SetOnChange(std::function<void()> handler);
 
+    // Ctrl+Tab and Ctrl+Shift+Tab pressed anywhere in the window bring the
+    // next or the previous page to the front, as from the tab row, and put
+    // the keyboard on the tab row.
+    void TurnPagesFromWindow();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -52,7 +61,9 @@ private:
     void TabChanged();
     void FocusTabsIfOnPage();
     void Fill(QWidget* page);
+    static bool IsPageTurnKey(const QKeyEvent* event);
 
+    QWidget* keysWindow = nullptr;
     bool changingFromCode = false;
     std::vector<std::pair<QWidget*, std::function<void(QWidget*)>>> pendingFills;
     std::function<void()> onChange;
