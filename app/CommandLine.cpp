@@ -63,3 +63,19 @@ std::string NoDesktopLine()
 {
     return NoDesktop;
 }
+
+std::string UnreachableDisplayLine(const TWindowSystemSettings& settings)
+{
+    std::string where;
+    const auto add = [&where](const std::string& part) {
+        where += where.empty() ? part : ", " + part;
+    };
+    if (settings.display)
+        add("DISPLAY=" + *settings.display);
+    if (settings.waylandDisplay)
+        add("WAYLAND_DISPLAY=" + *settings.waylandDisplay);
+    if (settings.platform)
+        add("-platform " + *settings.platform);
+    return "odpornik: nelze se spojit s grafickým prostředím (" + where +
+           ") / cannot connect to the graphical desktop (" + where + ")\n";
+}

@@ -4,6 +4,8 @@
 // Qt's own (-platform, -display and the like) are Qt's.
 #pragma once
 
+#include "toolkit/platform/WindowSystemChoice.h"
+
 #include <string>
 
 enum class TCommandLineRequest {
@@ -25,3 +27,7 @@ std::string VersionLine();
 // One line, Czech then English: the program needs a graphical desktop, and
 // names DISPLAY and WAYLAND_DISPLAY.
 std::string NoDesktopLine();
+
+// One line, Czech then English: no display answered where the settings
+// point (each display variable that is set, and the platform asked for).
+std::string UnreachableDisplayLine(const TWindowSystemSettings& settings);

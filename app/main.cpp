@@ -5,6 +5,7 @@
 #include "toolkit/accessibility/Accessibility.h"
 #include "toolkit/look/ProgramLook.h"
 #include "toolkit/platform/FixedWindows.h"
+#include "toolkit/platform/TWindowSystemStart.h"
 #include "toolkit/platform/WindowSystemChoice.h"
 
 #include <QApplication>
@@ -34,14 +35,19 @@ int main(int argc, char* argv[])
     case TCommandLineRequest::Run:
         break;
     }
-    const TWindowSystem windowSystem = ChooseWindowSystem(CurrentWindowSystemSettings(argc, argv));
+    const TWindowSystemSettings settings = CurrentWindowSystemSettings(argc, argv);
+    const TWindowSystem windowSystem = ChooseWindowSystem(settings);
     if (windowSystem == TWindowSystem::NoDesktop) {
         Print(stderr, NoDesktopLine());
         return 1;
     }
 
     TQtArguments qtArguments(argc, argv, windowSystem);
+    // A display that is named but does not answer ends the program here,
+    // with a word of its own, not with Qt's abort.
+    TWindowSystemStart start(UnreachableDisplayLine(settings));
     QApplication application(qtArguments.Count(), qtArguments.Values());
+    start.Started();
     QCoreApplication::setApplicationVersion(QStringLiteral(ODPORNIK_VERSION_TEXT));
     // Lets the desktop match the window to odpornik.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("odpornik"));

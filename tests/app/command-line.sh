@@ -16,7 +16,8 @@ fail() {
 }
 out=$(mktemp)
 err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
+runtime=$(mktemp -d)
+trap 'rm -f "$out" "$err"; rm -rf "$runtime"' EXIT
 # Runs the program with no display at all and the given environment; sets
 # $status, and the program's stdout and stderr are in $out and $err.
 run() { # environment and arguments, as for env
@@ -58,4 +59,35 @@ for environment in "" "QT_QPA_PLATFORM=xcb" "QT_QPA_PLATFORM=wayland"; do
         ! grep -qi reinstall "$err" || fail "no display $what: advice to reinstall"
     done
 done
-echo "PASS: --help, --version, and a clear word without a display"
+# A display that is named but does not answer: a DISPLAY with no X server
+# behind it, a WAYLAND_DISPLAY with no compositor, or both. One line naming
+# them, exit code 1, no abort (which would show as 134) and no advice.
+free_display=55
+while [ -e "/tmp/.X11-unix/X$free_display" ] || [ -e "/tmp/.X$free_display-lock" ]; do
+    free_display=$((free_display + 1))
+done
+for environment in "DISPLAY=:$free_display" "WAYLAND_DISPLAY=odpornik-nowhere" \
+    "DISPLAY=:$free_display WAYLAND_DISPLAY=odpornik-nowhere" \
+    "DISPLAY=:$free_display QT_QPA_PLATFORM=xcb"; do
+    # shellcheck disable=SC2086 # the list splits on purpose
+    run XDG_RUNTIME_DIR="$runtime" $environment "$program"
+    what="with '$environment' unreachable"
+    expect "$what" 1
+    [ ! -s "$out" ] || fail "$what: stdout got $(cat "$out")"
+    [ "$(wc -l <"$err")" -eq 1 ] || fail "$what: not one line: $(cat "$err")"
+    for variable in $environment; do
+        case "$variable" in
+        DISPLAY=* | WAYLAND_DISPLAY=*)
+            grep -qF "$variable" "$err" || fail "$what: does not name $variable: $(cat "$err")"
+            ;;
+        esac
+    done
+    grep -q "nelze se spojit s grafickým prostředím.*cannot connect to the graphical desktop" "$err" ||
+        fail "$what: $(cat "$err")"
+done
+# A platform that needs no display still starts with an unreachable one set:
+# it runs until it is ended.
+status=0
+env DISPLAY=:$free_display QT_QPA_PLATFORM=offscreen timeout 3 "$program" >"$out" 2>"$err" || status=$?
+[ "$status" -eq 124 ] || fail "offscreen with an unreachable DISPLAY ended with $status: $(cat "$err")"
+echo "PASS: --help, --version, and a clear word without a display or with one that does not answer"
