@@ -39,4 +39,13 @@ trap stop_window_manager EXIT
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 until_true 600 wm_ready || fail "openbox did not start"
 
+# A stand-in for the desktop's opener, first on PATH, writes down each
+# address the program asks it to open, one a line.
+mkdir -p "$HOME/opener"
+export ODPORNIK_OPENED=$HOME/opened.txt
+: >"$ODPORNIK_OPENED"
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\n' "$ODPORNIK_OPENED" >"$HOME/opener/xdg-open"
+chmod +x "$HOME/opener/xdg-open"
+export PATH=$HOME/opener:$PATH
+
 /usr/bin/python3 "${FAST_INPUT_SCRIPT:-$here/fast-input.py}" "$@"
