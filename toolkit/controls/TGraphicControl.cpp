@@ -163,10 +163,10 @@ void TGraphicControl::paintEvent(QPaintEvent* event)
 }
 
 // The events stay with the control: they do not go on to its parent.
-void TGraphicControl::Press(QMouseEvent* event, bool secondOfDouble)
+void TGraphicControl::Press(QMouseEvent* event)
 {
     captured = event->buttons() != Qt::NoButton;
-    PressToClick(event, secondOfDouble);
+    const bool secondOfDouble = PressToClick(event);
     const std::optional<TMouseButton> button = MouseButtonOf(event->button());
     if (!button)
         return;
@@ -179,12 +179,12 @@ void TGraphicControl::Press(QMouseEvent* event, bool secondOfDouble)
 
 void TGraphicControl::mousePressEvent(QMouseEvent* event)
 {
-    Press(event, false);
+    Press(event);
 }
 
 void TGraphicControl::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    Press(event, true);
+    Press(event);
 }
 
 void TGraphicControl::mouseReleaseEvent(QMouseEvent* event)

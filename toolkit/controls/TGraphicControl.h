@@ -66,7 +66,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void Press(QMouseEvent* event, bool secondOfDouble);
+    void Press(QMouseEvent* event);
     void PointerIsInside(bool inside);
 
     TCanvas canvas;

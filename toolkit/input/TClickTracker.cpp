@@ -1,77 +1,30 @@
 #include "toolkit/input/TClickTracker.h"
 
-#include "toolkit/input/ApplicationFilter.h"
-
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QPointer>
+#include <QStyleHints>
 #include <QWidget>
-#include <QWindow>
 
-namespace {
-
-// Watches the presses that reach the program's windows. Qt marks a press as
-// the second of a double-click by time and distance alone and then sends the
-// window a double-click event in its stead. When the first press of the pair
-// went to another window (one that has closed since, typically) the
-// double-click event is swallowed and the window gets the plain press it
-// would have had.
-class TDoubleClickFilter : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!watched->isWindowType())
-            return false;
-        auto* window = static_cast<QWindow*>(watched);
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            if (!resending) {
-                earlierPressWindow = latestPressWindow;
-                latestPressWindow = window;
-            }
-            return false;
-        case QEvent::MouseButtonDblClick:
-            if (earlierPressWindow == window)
-                return false;
-            ResendAsPress(window, static_cast<QMouseEvent*>(event));
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    void ResendAsPress(QWindow* window, const QMouseEvent* doubleClick)
-    {
-        QMouseEvent press(QEvent::MouseButtonPress, doubleClick->position(),
-                          doubleClick->scenePosition(), doubleClick->globalPosition(),
-                          doubleClick->button(), doubleClick->buttons(), doubleClick->modifiers(),
-                          doubleClick->pointingDevice());
-        press.setTimestamp(doubleClick->timestamp());
-        // This press now starts a pair of its own.
-        earlierPressWindow = nullptr;
-        resending = true;
-        QCoreApplication::sendEvent(window, &press);
-        resending = false;
-    }
-
-    QPointer<QWindow> earlierPressWindow;
-    QPointer<QWindow> latestPressWindow;
-    bool resending = false;
-};
-
-} // namespace
-
-void TClickTracker::Press(const QMouseEvent* event, bool secondOfDouble)
+bool TClickTracker::Press(const QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
-        return;
+        return false;
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const QPoint at = event->globalPosition().toPoint();
+    // Time stamps count milliseconds and wrap around; the difference does not
+    // mind.
+    const bool second =
+        firstPress && event->timestamp() - firstPress->time <=
+                          static_cast<unsigned long>(hints->mouseDoubleClickInterval()) &&
+        (at - firstPress->at).manhattanLength() <= hints->mouseDoubleClickDistance();
+    // A third quick press starts a pair of its own.
+    if (second)
+        firstPress.reset();
+    else
+        firstPress = TFirstPress{event->timestamp(), at};
     leftPressed = true;
-    leftPressWasDouble = secondOfDouble;
+    leftPressWasDouble = second;
+    return second;
 }
 
 bool TClickTracker::Release(const QWidget* control, const QMouseEvent* event)
@@ -92,7 +45,8 @@ bool TClickTracker::Release(const QWidget* control, const QMouseEvent* event)
     return under == control || control->isAncestorOf(under);
 }
 
-void CountDoubleClicksPerWindow()
+void TClickTracker::Forget()
 {
-    InstallApplicationFilterOnce<TDoubleClickFilter>();
+    leftPressed = false;
+    firstPress.reset();
 }

@@ -3,7 +3,8 @@
 // themselves (TControl), QLabel for the link labels, which screen readers
 // are to read as Qt's own labels. A press and its release on the control
 // become a click as TClickTracker counts them; the second press of a
-// double-click starts none.
+// double-click starts none. Qt's double-click event is taken as a press:
+// the tracker tells whether it is a double-click on this control.
 //
 // The press and release go on to the widget class afterwards, which leaves
 // them to the control's parent; a double-click's second press stops here.
@@ -21,7 +22,7 @@
 template <class TWidget> class TClickable : public TWidget
 {
 public:
-    explicit TClickable(QWidget* parent) : TWidget(parent) { CountDoubleClicksPerWindow(); }
+    explicit TClickable(QWidget* parent) : TWidget(parent) {}
 
     // Raised for a click, the left button pressed and released on the
     // control, with the control as sender.
@@ -39,10 +40,14 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override
     {
-        PressToClick(event, false);
-        TWidget::mousePressEvent(event);
+        if (!PressToClick(event))
+            TWidget::mousePressEvent(event);
     }
-    void mouseDoubleClickEvent(QMouseEvent* event) override { PressToClick(event, true); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (!PressToClick(event))
+            TWidget::mousePressEvent(event);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         if (ReleaseToClick(event))
@@ -55,14 +60,11 @@ protected:
         TWidget::hideEvent(event);
     }
 
-    // For a control that handles its own presses and releases: counts one
-    // (secondOfDouble when Qt delivered it as a double-click), and on the
+    // For a control that handles its own presses and releases: counts a
+    // press (true when it is the second of a double-click here), and on the
     // release that completes a click runs Click. False when Click's handler
     // has destroyed the control (it may close the form).
-    void PressToClick(const QMouseEvent* event, bool secondOfDouble)
-    {
-        clicks.Press(event, secondOfDouble);
-    }
+    bool PressToClick(const QMouseEvent* event) { return clicks.Press(event); }
     bool ReleaseToClick(const QMouseEvent* event)
     {
         if (!clicks.Release(this, event))
