@@ -80,6 +80,28 @@ start_window_manager openbox
 # Wine anew.
 wineserver -p
 
+# The openers are named in the prefix itself, by their full paths: Wine's
+# winebrowser tries the programs of its lists in turn, and its own list for
+# mail addresses begins with /usr/bin/open, a full path that a stand-in on
+# PATH cannot catch and that Debian's mailcap installs.
+for list in Browsers:xdg-open Mailers:xdg-email; do
+    wine reg add 'HKCU\Software\Wine\WineBrowser' /v "${list%%:*}" /t REG_SZ \
+        /d "$work/standin/${list#*:}" /f >/dev/null 2>&1 ||
+        fail "could not name the stand-in ${list#*:} in the Wine prefix"
+done
+# What winebrowser tried, in the program's log (its trace channel): tells a
+# link that the program never asked to open from one that Wine could not
+# hand on.
+links_failure() {
+    local tried
+    tried=$(grep -o 'Trying.*' "$work/program.log" | tr '\n' ' ')
+    if [ -z "$tried" ]; then
+        echo "the links opened: $(tr '\n' ' ' <"$opened") (winebrowser never ran: the program did not ask to open the rest)"
+    else
+        echo "the links opened: $(tr '\n' ' ' <"$opened") (winebrowser ran but could not hand an address on; it tried: $tried)"
+    fi
+}
+
 shot=$XDG_RUNTIME_DIR/screen.bmp
 snap() { import -window root "$shot"; }
 
@@ -142,7 +164,7 @@ exe=$(find "$work/unpacked" -name odpornik.exe)
 [ -n "$exe" ] || fail "no odpornik.exe in $zip"
 echo "zip holds: $(cd "$(dirname "$exe")" && find . -type f | sort | tr '\n' ' ')"
 
-run_and_click "$shots/picture-wine.png" wine "$exe"
+run_and_click "$shots/picture-wine.png" env WINEDEBUG=-all,+winebrowser wine "$exe"
 echo "main window client ${WIDTH}x$((HEIGHT - menubar)), menu bar $menubar px, at $X,$Y"
 [ "$WIDTH" -eq 449 ] || fail "window width $WIDTH, expected 449"
 [ "$menubar" -eq 18 ] || fail "menu bar $menubar px high, expected 18 (a sans-serif face)"
@@ -181,7 +203,7 @@ eval "$(geometry "$dialog")"
 xdotool mousemove --sync $((X + 32 + 12)) $((Y + 184 + 6)) click 1
 xdotool mousemove --sync $((X + 56 + 12)) $((Y + 208 + 6)) click 1
 two_opened() { [ "$(wc -l <"$opened")" -ge 2 ]; }
-until_true 200 two_opened || fail "the links opened: $(tr '\n' ' ' <"$opened")"
+until_true 200 two_opened || fail "$(links_failure)"
 sleep_a_moment_for_doubles() { ! until_true 20 eval '[ "$(wc -l <"$opened")" -gt 2 ]'; }
 sleep_a_moment_for_doubles || fail "a link opened more than once: $(tr '\n' ' ' <"$opened")"
 echo "opened: $(tr '\n' ' ' <"$opened")"

@@ -40,7 +40,9 @@ wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window 
 until_true 600 wm_ready || fail "openbox did not start"
 
 # A stand-in for the desktop's opener, first on PATH, writes down each
-# address the program asks it to open, one a line.
+# address the program asks it to open, one a line. (Qt asks a browser that
+# the environment names before it looks for xdg-open: none is named here.)
+unset BROWSER DEFAULT_BROWSER
 mkdir -p "$HOME/opener"
 export ODPORNIK_OPENED=$HOME/opened.txt
 : >"$ODPORNIK_OPENED"

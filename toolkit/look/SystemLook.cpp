@@ -74,9 +74,43 @@ void FillBackground(QWidget* control, TColor color, QPalette::ColorRole role)
     control->setAutoFillBackground(true);
 }
 
+namespace {
+
+// The kind of face each family the forms name is, and the faces that take
+// its place where it is missing, in order: a system without "MS Sans Serif"
+// (Windows without its old bitmap fonts, Wine without Windows' fonts) would
+// otherwise draw the forms in whatever face the font mapper picks, often a
+// serif one. After the list, the platform's own face of that kind.
+struct TFamilyFallbacks
+{
+    const char* family;
+    QFont::StyleHint kind;
+    std::array<const char*, 3> fallbacks; // null where the list ends
+};
+
+constexpr std::array<TFamilyFallbacks, 3> FamilyFallbacks{{
+    {FormFontFamily, QFont::SansSerif, {"Microsoft Sans Serif", "Tahoma", "Segoe UI"}},
+    {"Arial", QFont::SansSerif, {}},
+    {"Times New Roman", QFont::Serif, {}},
+}};
+
+const TFamilyFallbacks* FallbacksOf(const QString& family)
+{
+    for (const TFamilyFallbacks& row : FamilyFallbacks) {
+        if (family == QLatin1String(row.family))
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QFont MakeFont(const QString& family, int pixelHeight, bool bold)
 {
     QFont font(family);
+    const TFamilyFallbacks* fallbacks = FallbacksOf(family);
+    if (fallbacks)
+        font.setStyleHint(fallbacks->kind);
     // Straight to the free font that stands in for the family: asked for a
     // family it lacks, Qt first runs through the whole fontconfig fallback
     // list for it, once per style, at start-up. Only the first stand-in is
@@ -85,8 +119,16 @@ QFont MakeFont(const QString& family, int pixelHeight, bool bold)
     // glyph the stand-in lacked would still be found, from the fallbacks Qt
     // works out when it first needs them.
     const QStringList substitutes = QFont::substitutes(family);
-    if (!substitutes.isEmpty())
+    if (!substitutes.isEmpty()) {
         font.setFamilies({substitutes.first()});
+    } else if (fallbacks) {
+        QStringList families{family};
+        for (const char* fallback : fallbacks->fallbacks) {
+            if (fallback)
+                families.append(QString::fromLatin1(fallback));
+        }
+        font.setFamilies(families);
+    }
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     font.setItalic(false);
