@@ -47,6 +47,8 @@ enum class TKind {
     BandCountByKeys,
     Dialog,
     LinkClick,
+    TabKey,      // the keyboard to the next stop: tab row, grid, reading line
+    ShiftTabKey, // and back
     RightClick, // stray input from here on
     MiddleClick,
     DoubleClick,
@@ -127,6 +129,10 @@ QString Describe(const TAction& action)
     case TKind::LinkClick:
         return QStringLiteral("click %1")
             .arg(QString::fromLatin1(Links[std::size_t(action.which)]));
+    case TKind::TabKey:
+        return QStringLiteral("Tab");
+    case TKind::ShiftTabKey:
+        return QStringLiteral("Shift+Tab");
     case TKind::RightClick:
         return QStringLiteral("right click at ") + point();
     case TKind::MiddleClick:
@@ -185,21 +191,27 @@ std::vector<TAction> MakeActions(unsigned seed, int count)
     return actions;
 }
 
+// The window's keyboard stops, in tab order.
+enum TStop { TabRowStop, GridStop, ReadingLineStop, StopCount };
+
 // What the window should show, worked out without looking at it.
 struct TModel
 {
     TReading reading;
     int page = 0;   // the tab in front: 0 for three bands to 3 for six
     int opened = 0; // addresses the links opened
+    int stop = TabRowStop; // where the keyboard is
 
     int BandCount() const { return GridTabs[std::size_t(page)].bandCount; }
 
+    // A new band count comes with its reset, and the keyboard on the tab row.
     void BringToFront(int newPage)
     {
         if (newPage == page)
             return;
         page = newPage;
         ResetReading(reading, BandCount());
+        stop = TabRowStop;
     }
 
     // A left click at a point of the front sheet: the selector of the front
@@ -302,6 +314,7 @@ private:
             if (tabs->tabRect(tab).contains(tabs->mapFrom(&Window(), inWindow)))
                 model.BringToFront(tab);
         }
+        ModelPressOnTabRow(at);
         for (const char* link : Links) {
             const QWidget* label = probe->Find(QString::fromLatin1(link));
             if (label->rect().contains(label->mapFrom(&Window(), inWindow)))
@@ -311,6 +324,14 @@ private:
         const QPoint onSheet = sheet->mapFrom(&Window(), inWindow);
         if (sheet->rect().contains(onSheet))
             model.ClickOnSheet(onSheet);
+    }
+
+    // Any button pressed on the tab row gives it the keyboard.
+    void ModelPressOnTabRow(QPoint at)
+    {
+        QTabBar* tabs = Pages()->tabBar();
+        if (tabs->rect().contains(tabs->mapFrom(&Window(), FromClient(at))))
+            model.stop = TabRowStop;
     }
 
     void Perform(const TAction& action)
@@ -325,15 +346,20 @@ private:
         case TKind::TabClick: {
             QTabBar* tabs = Pages()->tabBar();
             model.BringToFront(action.which);
+            model.stop = TabRowStop;
             Click(tabs->mapTo(&Window(), tabs->tabRect(action.which).center()));
             break;
         }
+        // The arrows turn the band count on the tab row only: in the grid
+        // they move the keyboard there, on the reading line they do nothing.
         case TKind::ArrowLeft:
-            model.BringToFront(std::max(0, model.page - 1));
+            if (model.stop == TabRowStop)
+                model.BringToFront(std::max(0, model.page - 1));
             Key(Qt::Key_Left);
             break;
         case TKind::ArrowRight:
-            model.BringToFront(std::min(3, model.page + 1));
+            if (model.stop == TabRowStop)
+                model.BringToFront(std::min(3, model.page + 1));
             Key(Qt::Key_Right);
             break;
         case TKind::ControlTab:
@@ -373,10 +399,20 @@ private:
             Click(Centre(probe->Find(QString::fromLatin1(Links[std::size_t(action.which)]))));
             break;
         }
+        case TKind::TabKey:
+            model.stop = (model.stop + 1) % StopCount;
+            Key(Qt::Key_Tab);
+            break;
+        case TKind::ShiftTabKey:
+            model.stop = (model.stop + StopCount - 1) % StopCount;
+            Key(Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
         case TKind::RightClick:
+            ModelPressOnTabRow(action.at);
             Click(FromClient(action.at), Qt::RightButton);
             break;
         case TKind::MiddleClick:
+            ModelPressOnTabRow(action.at);
             Click(FromClient(action.at), Qt::MiddleButton);
             break;
         case TKind::DoubleClick:
@@ -481,6 +517,22 @@ private:
         LeaveMenus();
     }
 
+    // The stop that a control with the keyboard is, or -1 for none of them:
+    // the tab row, a selector of the grid in front, the reading line.
+    int StopOf(const QWidget* focus) const
+    {
+        if (!focus)
+            return -1;
+        if (focus == focusOwner)
+            return TabRowStop;
+        if (focus->objectName() == QLatin1String("ReadingLine"))
+            return ReadingLineStop;
+        if (focus->parentWidget() == Pages()->currentWidget() &&
+            focus->objectName().startsWith(QLatin1String("Panel")))
+            return GridStop;
+        return -1;
+    }
+
     QString Compare()
     {
         QStringList differences;
@@ -517,13 +569,14 @@ private:
                     QString::fromLatin1(BandCountItems[std::size_t(page)]),
                     enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"));
         }
-        if (QApplication::focusWidget() != focusOwner)
-            differences << QStringLiteral("focus on %1")
-                               .arg(
-                                   QApplication::focusWidget()
-                                       ? QString::fromLatin1(
-                                             QApplication::focusWidget()->metaObject()->className())
-                                       : QStringLiteral("nothing"));
+        if (StopOf(QApplication::focusWidget()) != model.stop) {
+            const QWidget* focus = QApplication::focusWidget();
+            differences << QStringLiteral("focus on %1 %2, expected stop %3")
+                               .arg(focus ? QString::fromLatin1(focus->metaObject()->className())
+                                          : QStringLiteral("nothing"),
+                                    focus ? focus->objectName() : QString())
+                               .arg(model.stop);
+        }
         if (QApplication::activePopupWidget())
             differences << QStringLiteral("a menu is still open");
         if (Bar()->activeAction())
