@@ -326,9 +326,12 @@ private:
             model.ClickOnSheet(onSheet);
     }
 
-    // Any button pressed on the tab row gives it the keyboard.
+    // Any button pressed on the tab row gives it the keyboard (where the
+    // reading panel does not lie over it).
     void ModelPressOnTabRow(QPoint at)
     {
+        if (ReadingPanelPlace.contains(at))
+            return;
         QTabBar* tabs = Pages()->tabBar();
         if (tabs->rect().contains(tabs->mapFrom(&Window(), FromClient(at))))
             model.stop = TabRowStop;
