@@ -4,33 +4,22 @@
 #include "resources/Version.h"
 #include "toolkit/accessibility/Accessibility.h"
 #include "toolkit/look/ProgramLook.h"
+#include "toolkit/platform/ConsoleOutput.h"
 #include "toolkit/platform/FixedWindows.h"
 #include "toolkit/platform/TWindowSystemStart.h"
 #include "toolkit/platform/WindowSystemChoice.h"
 
 #include <QApplication>
 
-#include <cstdio>
-#include <string>
-
-namespace {
-
-void Print(std::FILE* stream, const std::string& text)
-{
-    std::fwrite(text.data(), 1, text.size(), stream);
-}
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     // The command line's answers need neither Qt nor a desktop.
     switch (ReadCommandLine(argc, argv)) {
     case TCommandLineRequest::Help:
-        Print(stdout, UsageText());
+        WriteToConsole(TConsoleStream::Output, UsageText());
         return 0;
     case TCommandLineRequest::Version:
-        Print(stdout, VersionLine());
+        WriteToConsole(TConsoleStream::Output, VersionLine());
         return 0;
     case TCommandLineRequest::Run:
         break;
@@ -38,7 +27,7 @@ int main(int argc, char* argv[])
     const TWindowSystemSettings settings = CurrentWindowSystemSettings(argc, argv);
     const TWindowSystem windowSystem = ChooseWindowSystem(settings);
     if (windowSystem == TWindowSystem::NoDesktop) {
-        Print(stderr, NoDesktopLine());
+        WriteToConsole(TConsoleStream::Error, NoDesktopLine());
         return 1;
     }
 
