@@ -5,8 +5,8 @@
 #include "toolkit/accessibility/Accessibility.h"
 #include "toolkit/look/ProgramLook.h"
 #include "toolkit/platform/ConsoleOutput.h"
-#include "toolkit/platform/FixedWindows.h"
 #include "toolkit/platform/TWindowSystemStart.h"
+#include "toolkit/platform/WindowSystem.h"
 #include "toolkit/platform/WindowSystemChoice.h"
 
 #include <QApplication>
@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("odpornik"));
     UseProgramLook();
     InstallAccessibility();
-    KeepFixedWindowsNormal();
+    ChooseWindowSystemBackEnd();
 
     TMain mainWindow;
     mainWindow.show();

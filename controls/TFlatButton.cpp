@@ -129,6 +129,8 @@ void TFlatButton::MouseLeave()
 
 void TFlatButton::DrawLook(TLook look)
 {
+    // The whole look reaches the screen at once, when it is done.
+    const TStroke stroke(this);
     TCanvas* canvas = Canvas();
     const int w = Width();
     const int h = Height();

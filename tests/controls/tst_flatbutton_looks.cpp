@@ -1,7 +1,8 @@
 // How the flat button looks: values at creation, the content layout with its
 // truncating halves, the ring of each look, the caption colour the pressed
 // look takes over, transparent glyph pixels, which writers draw at once and
-// which only store, and that every toolkit repaint draws the normal look.
+// which only store, that every toolkit repaint draws the normal look, and
+// that one pending runs before a hover look, not in the middle of it.
 #include "FlatButtonFixture.h"
 
 #include <QTest>
@@ -62,6 +63,8 @@ private slots:
     void glyphAndFontChangesRepaintLater_data();
     void glyphAndFontChangesRepaintLater();
     void glyphIsCopiedNotShared();
+    void hoverAfterAPendingRepaintIsWhole_data();
+    void hoverAfterAPendingRepaintIsWhole();
     void anyToolkitRepaintDrawsTheNormalLook_data();
     void anyToolkitRepaintDrawsTheNormalLook();
     void uncoveringElsewhereLeavesTheLook();
@@ -441,6 +444,47 @@ void FlatButtonLooksTest::glyphIsCopiedNotShared()
     QCOMPARE(button->Glyph(), own);
     QCOMPARE(own->Width(), 16);
     QCOMPARE(own->Pixel(5, 5), clBlue);
+}
+
+void FlatButtonLooksTest::hoverAfterAPendingRepaintIsWhole_data()
+{
+    QTest::addColumn<bool>("glyph");
+
+    QTest::newRow("after a font change") << false;
+    QTest::newRow("after the glyph is written") << true;
+}
+
+// A repaint the toolkit has pending when the pointer comes over is run
+// before the hover look is drawn, not in the middle of it: the hover look is
+// whole (its face, its caption in ColorOverCaption), stays once the event
+// loop has run, and is the very look drawn with nothing pending.
+void FlatButtonLooksTest::hoverAfterAPendingRepaintIsWhole()
+{
+    QFETCH(bool, glyph);
+
+    // Bold, so that the caption has pixels of its colour itself.
+    button->Font()->SetBold(true);
+    if (glyph) {
+        QTRY_COMPARE(LookOnScreen(button), QStringLiteral("normal"));
+        const TBitmap picture = BlueGlyph(16, 16);
+        button->SetGlyph(&picture);
+    }
+    pointer->MoveTo(button, QPoint(3, 3));
+
+    const QImage shown = ScreenOf(button);
+    QCOMPARE(LookOnScreen(button), QStringLiteral("hover"));
+    const QRect inside(1, 1, button->Width() - 2, button->Height() - 2);
+    QCOMPARE(PixelsIn(shown, Shown(button->Color()), inside).size(), std::size_t(0));
+    QCOMPARE(PixelsIn(shown, Shown(button->ColorBorder()), inside).size(), std::size_t(0));
+    QVERIFY(!PixelsIn(shown, clRed, inside).empty());
+    QCOMPARE(PixelsIn(shown, clBlue, inside).empty(), !glyph);
+
+    QCoreApplication::processEvents();
+    QCOMPARE(ScreenOf(button), shown);
+    pointer->MoveTo(host, QPoint(150, 80));
+    QCOMPARE(LookOnScreen(button), QStringLiteral("normal"));
+    pointer->MoveTo(button, QPoint(3, 3));
+    QCOMPARE(ScreenOf(button), shown);
 }
 
 void FlatButtonLooksTest::anyToolkitRepaintDrawsTheNormalLook_data()

@@ -1,9 +1,11 @@
 // The flat button under the mouse: which handlers run, in what order, with
 // what sender, shift state and point, which look is on the screen while each
-// runs, and which look each step of the user's leaves.
+// runs, which look each step of the user's leaves, and in how many repaints.
 #include "FlatButtonFixture.h"
 
 #include <QTest>
+
+#include <utility>
 
 namespace {
 
@@ -20,6 +22,25 @@ enum Step {
     ReleaseMiddle,
     DoubleClickLeft,
     Disable,
+    WriteCaption, // the caption it has
+    ChangeFont,   // bold: a repaint is pending until the event loop runs
+};
+
+// Counts the paint events a widget gets.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
 };
 
 } // namespace
@@ -33,6 +54,8 @@ private slots:
     void cleanup();
     void handlersAndLooks_data();
     void handlersAndLooks();
+    void paintsPerLook_data();
+    void paintsPerLook();
 
 private:
     void Do(Step step);
@@ -126,6 +149,12 @@ void FlatButtonMouseTest::Do(Step step)
     case Disable:
         button->SetEnabled(false);
         break;
+    case WriteCaption:
+        button->SetCaption(button->Caption());
+        break;
+    case ChangeFont:
+        button->Font()->SetBold(true);
+        break;
     }
 }
 
@@ -211,6 +240,43 @@ void FlatButtonMouseTest::handlersAndLooks()
     }
 
     QCOMPARE(log, expected);
+}
+
+void FlatButtonMouseTest::paintsPerLook_data()
+{
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("look");
+    QTest::addColumn<int>("paints"); // of the button, and of the window beneath it
+
+    // A look is drawn in one stroke and reaches the screen in one repaint.
+    QTest::newRow("pointer comes over") << QList<int>{} << int(MoveIn) << "hover" << 1;
+    QTest::newRow("pointer leaves") << QList<int>{MoveIn} << int(MoveOut) << "normal" << 1;
+    QTest::newRow("left press") << QList<int>{MoveIn} << int(PressLeft) << "pressed" << 1;
+    QTest::newRow("release over it: the click's normal look, then hover")
+        << QList<int>{MoveIn, PressLeft} << int(ReleaseLeft) << "hover" << 2;
+    QTest::newRow("caption written") << QList<int>{MoveIn} << int(WriteCaption) << "normal" << 1;
+    QTest::newRow("pointer comes over with a repaint pending: that repaint, then hover")
+        << QList<int>{ChangeFont} << int(MoveIn) << "hover" << 2;
+}
+
+void FlatButtonMouseTest::paintsPerLook()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(int, step);
+    QFETCH(QString, look);
+    QFETCH(int, paints);
+
+    for (const int earlier : before)
+        Do(static_cast<Step>(earlier));
+    PaintCount onButton(button);
+    PaintCount onWindow(host);
+
+    Do(static_cast<Step>(step));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(std::pair(onButton.count, onWindow.count), std::pair(paints, paints));
+    QCOMPARE(LookOnScreen(button), look);
 }
 
 QTEST_MAIN(FlatButtonMouseTest)

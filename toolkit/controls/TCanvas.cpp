@@ -131,11 +131,24 @@ void TCanvas::FitBufferToControl()
     image = resized;
 }
 
+void TCanvas::EndStroke()
+{
+    if (--strokes > 0 || held.isEmpty())
+        return;
+    const QRect area = held;
+    held = QRect();
+    Show(area);
+}
+
 void TCanvas::Show(const QRect& area)
 {
     const QRect visible = area & control->rect();
     if (paintCycles > 0 || visible.isEmpty())
         return;
+    if (strokes > 0) {
+        held |= visible;
+        return;
+    }
     // repaint() rather than update(): the drawing must be on the screen
     // before the handler that made it returns, as a direct drawing would be.
     presenting = true;
@@ -180,10 +193,13 @@ void TCanvas::FrameRect(const TRect& r)
 {
     if (r.Empty())
         return;
+    // The four sides reach the screen together.
+    BeginStroke();
     FillRect(Rect(r.Left, r.Top, r.Right, r.Top + 1));
     FillRect(Rect(r.Left, r.Bottom - 1, r.Right, r.Bottom));
     FillRect(Rect(r.Left, r.Top, r.Left + 1, r.Bottom));
     FillRect(Rect(r.Right - 1, r.Top, r.Right, r.Bottom));
+    EndStroke();
 }
 
 int TCanvas::TextWidth(const QString& s) const

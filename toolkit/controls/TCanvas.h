@@ -4,9 +4,11 @@
 // writer, outside Qt's paint cycle, and that drawing has to reach the screen
 // at once and stay there. So the canvas keeps a persistent back buffer the
 // size of the control: every operation paints into the buffer and then has
-// Qt present the touched area straight away. The control's paintEvent only
-// copies the buffer to the screen (after letting Paint draw into it when the
-// repaint is the toolkit's own; see TGraphicControl).
+// Qt present the touched area straight away. A look drawn in many operations
+// is drawn as one stroke instead: the areas are held back and presented
+// together, in one repaint, when the stroke ends. The control's paintEvent
+// only copies the buffer to the screen (after letting Paint draw into it
+// when the repaint is the toolkit's own; see TGraphicControl).
 //
 // The canvas keeps its font, fill colour (brush), text colour (the font's
 // colour) and line colour (pen) from one drawing to the next. Coordinates are
@@ -25,6 +27,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <initializer_list>
@@ -74,6 +77,12 @@ public:
     // putting the buffer on the screen, so drawing does not ask for it again.
     void BeginPaintCycle() { ++paintCycles; }
     void EndPaintCycle() { --paintCycles; }
+    bool InPaintCycle() const { return paintCycles > 0; }
+    // Between the two, what is drawn reaches the screen only when the
+    // outermost stroke ends, all in one repaint (see TGraphicControl::TStroke).
+    void BeginStroke() { ++strokes; }
+    void EndStroke();
+    bool InStroke() const { return strokes > 0; }
     // True while the canvas itself has Qt repaint to show what it drew.
     bool Presenting() const { return presenting; }
     // Copies the given part of the buffer onto the control.
@@ -91,5 +100,8 @@ private:
     TColor brushColor = clWhite;
     TColor penColor = clBlack;
     int paintCycles = 0;
+    int strokes = 0;
+    // What the strokes under way have drawn, not yet on the screen.
+    QRect held;
     bool presenting = false;
 };

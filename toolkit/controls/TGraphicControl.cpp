@@ -137,6 +137,19 @@ void TGraphicControl::Invalidate()
 
 void TGraphicControl::Paint() {}
 
+TGraphicControl::TStroke::TStroke(TGraphicControl* control) : control(control)
+{
+    TCanvas& canvas = control->canvas;
+    if (control->repaintPending && !canvas.InPaintCycle() && !canvas.InStroke())
+        control->repaint();
+    canvas.BeginStroke();
+}
+
+TGraphicControl::TStroke::~TStroke()
+{
+    control->canvas.EndStroke();
+}
+
 void TGraphicControl::MouseDown(TMouseButton, TShiftState, int, int) {}
 
 void TGraphicControl::MouseUp(TMouseButton, TShiftState, int, int) {}
@@ -150,8 +163,9 @@ void TGraphicControl::paintEvent(QPaintEvent* event)
     // A repaint the canvas asked for only shows what it drew. Any other is
     // the toolkit's (the window uncovered, Invalidate, a resize), and that
     // one draws the control afresh through Paint. Should a toolkit repaint of
-    // ours still be pending when the canvas presents, Qt merges the two; the
-    // pending flag keeps an Invalidate from being swallowed that way.
+    // ours still be pending when the canvas presents outside a stroke, Qt
+    // merges the two; the pending flag keeps an Invalidate from being
+    // swallowed that way.
     if (!canvas.Presenting() || repaintPending) {
         repaintPending = false;
         canvas.BeginPaintCycle();

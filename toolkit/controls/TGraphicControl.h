@@ -47,6 +47,24 @@ protected:
     // Draws the control on its canvas. Called whenever the toolkit repaints it.
     virtual void Paint();
 
+    // A look drawn in one stroke, for as long as this lives: what the canvas
+    // draws meanwhile reaches the screen when it ends, in one repaint, and
+    // nothing of it shows before. A toolkit repaint that is pending when the
+    // stroke begins (after Invalidate or a font change) is run first, so
+    // that its Paint cannot land in the middle of the look. Strokes nest; in
+    // the paint cycle they change nothing.
+    class TStroke
+    {
+    public:
+        explicit TStroke(TGraphicControl* control);
+        TStroke(const TStroke&) = delete;
+        TStroke& operator=(const TStroke&) = delete;
+        ~TStroke();
+
+    private:
+        TGraphicControl* control;
+    };
+
     // A press or release of the left, right or middle mouse button on the
     // control (or, for a release, anywhere while the control holds the
     // mouse); x and y in its own pixels. The second press of a double-click

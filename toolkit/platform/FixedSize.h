@@ -3,7 +3,8 @@
 // hints) that they can be neither resized nor maximised. When a window
 // manager maximises, fullscreens or resizes such a window anyway, it goes
 // back to its own size at once, as long as the window manager lets it: one
-// that forces the same other size again is left with it.
+// that forces the same other size again is left with it. Each window system
+// has its own way of doing this (WindowSystem.h).
 #pragma once
 
 class QWidget;

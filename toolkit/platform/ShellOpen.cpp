@@ -23,7 +23,7 @@ void ShellOpen(const QString& address)
     }
     // StrictMode: the address is taken as it is, never guessed or rewritten.
     const QUrl url(address, QUrl::StrictMode);
-    if (url.isValid() && !OpenThroughShell(address))
+    if (url.isValid() && !WindowSystem().OpenThroughShell(address))
         QDesktopServices::openUrl(url);
 }
 

@@ -17,7 +17,8 @@ TNativePointerWatch::~TNativePointerWatch()
 
 bool TNativePointerWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-    if (!queued && QApplication::activeModalWidget() && IsNativePointerEvent(eventType, message)) {
+    if (!queued && QApplication::activeModalWidget() &&
+        WindowSystem().IsNativePointerEvent(eventType, message)) {
         queued = true;
         QMetaObject::invokeMethod(
             this,

@@ -43,7 +43,7 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Hide && !event->spontaneous() && window &&
-            window->isVisible() && !WindowManagerHandsFocus())
+            window->isVisible() && !WindowSystem().WindowManagerHandsFocus())
             window->activateWindow();
         return false;
     }
@@ -68,7 +68,7 @@ void CentreOnDesktop(QWidget* window)
     };
     // The client area's place, not the frame's: move() would go by the frame
     // as Qt knows it now, which before mapping is often not at all.
-    if (CentreFrameWhenMapped(window)) {
+    if (WindowSystem().CentreFrameWhenMapped(window)) {
         window->setGeometry(QRect(centred(window->size()), window->size()));
         return;
     }

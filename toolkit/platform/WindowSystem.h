@@ -1,47 +1,71 @@
 // What the program asks of the window system beyond what Qt gives: the one
-// place where it speaks to a window system directly. Each window system has
-// its own file (WindowSystemX11.cpp, WindowSystemWindows.cpp;
-// WindowSystemOther.cpp where there is nothing to ask), and CMakeLists.txt
-// here picks the one to build. The rest of the program goes through
-// WindowPlacement.h, FixedSize.h, TNativePointerWatch.h and ShellOpen.h.
+// place where it speaks to a window system directly.
+//
+// One back end per window system, each in a file of its own that holds only
+// that system's code: X11 (WindowSystemX11.cpp), Wayland
+// (WindowSystemWayland.cpp), Windows (WindowSystemWindows.cpp) and a plain
+// one for any other, offscreen among them (WindowSystemPlain.cpp). The plain
+// one is this class as it stands: what a window system does when nothing
+// more is asked of it. The others derive from it and change only what their
+// system does otherwise. CMakeLists.txt here builds the back ends a platform
+// can have; the one to use is chosen once, by the platform Qt has started
+// on. The rest of the program goes through WindowPlacement.h, FixedSize.h,
+// TNativePointerWatch.h and ShellOpen.h.
 #pragma once
 
-#include <QByteArray>
-
+class QByteArray;
 class QString;
-
 class QWidget;
 
-// Has the window manager, at each mapping of the window, put the frame with
-// its centre on the centre of the place asked for the client area, whatever
-// the frame's size; and, once the frame is known after the first mapping,
-// moves the window once if the frame still stands off the desktop's centre.
-// Call before the window is mapped: before show(), or from its showEvent().
-// False where the window system cannot do it: the frame must then be known
-// before the window is placed.
-bool CentreFrameWhenMapped(QWidget* window);
+class TWindowSystemBackEnd
+{
+public:
+    TWindowSystemBackEnd() = default;
+    TWindowSystemBackEnd(const TWindowSystemBackEnd&) = delete;
+    TWindowSystemBackEnd& operator=(const TWindowSystemBackEnd&) = delete;
+    virtual ~TWindowSystemBackEnd() = default;
 
-// Tells the window manager, at each mapping of the window, that it can be
-// neither resized nor maximised, in the words it reads beyond Qt's size
-// hints. Nothing where the window system has no such words.
-void HintFixedSize(QWidget* window);
+    // Has the window manager, at each mapping of the window, put the frame
+    // with its centre on the centre of the place asked for the client area,
+    // whatever the frame's size; and, once the frame is known after the
+    // first mapping, moves the window once if the frame still stands off the
+    // desktop's centre. Call before the window is mapped: before show(), or
+    // from its showEvent(). False where the window system cannot do it: the
+    // frame must then be known before the window is placed.
+    virtual bool CentreFrameWhenMapped(QWidget* window);
 
-// Takes the window out of any maximised or full-screen state the window
-// manager holds it in, also those Qt has no word for (maximised one way
-// only). The window manager then gives back the size and place it had.
-void LeaveMaximisedStates(QWidget* window);
+    // Keeps a top-level window at the fixed size it has (FixedSize.h): tells
+    // the window manager, in whatever words it reads beyond Qt's size hints,
+    // and answers a window manager that maximises or resizes it anyway.
+    virtual void KeepFixedSize(QWidget* window);
 
-// Whether a window manager hands the keyboard focus from window to window.
-// Without one, a window gets the focus only when the program asks for it.
-bool WindowManagerHandsFocus();
+    // Whether a window manager hands the keyboard focus from window to
+    // window. Without one, a window gets the focus only when the program
+    // asks for it.
+    virtual bool WindowManagerHandsFocus() const;
 
-// Whether a native event, as a native event filter receives it, tells of the
-// pointer: a move, or the pointer entering or leaving a window.
-bool IsNativePointerEvent(const QByteArray& eventType, const void* message);
+    // Whether a native event, as a native event filter receives it, tells of
+    // the pointer: a move, or the pointer entering or leaving a window.
+    virtual bool IsNativePointerEvent(const QByteArray& eventType, const void* message) const;
 
-// Opens an address (a web page, a "mailto:" address) through the desktop's
-// own shell, where the program speaks to it directly: the shell's "open" on
-// the address as it is, with no parameters, shown normally; a failure shows
-// nothing. False where there is no such shell to speak to (Qt's desktop
-// services then open it).
-bool OpenThroughShell(const QString& address);
+    // Opens an address (a web page, a "mailto:" address) through the
+    // desktop's own shell, where the program speaks to it directly: the
+    // shell's "open" on the address as it is, with no parameters, shown
+    // normally; a failure shows nothing. False where there is no such shell
+    // to speak to (Qt's desktop services then open it).
+    virtual bool OpenThroughShell(const QString& address);
+
+protected:
+    // Takes the window out of any maximised or full-screen state the window
+    // manager holds it in, also those Qt has no word for (maximised one way
+    // only); the window manager then gives back the size and place it had.
+    // KeepFixedSize calls it before it gives a resized window its size back.
+    virtual void LeaveMaximisedStates(QWidget* window);
+};
+
+// Picks the back end for the platform Qt has started on. Once, after the
+// application object exists and before the first window is made.
+void ChooseWindowSystemBackEnd();
+
+// The back end chosen; until the choice, the plain one.
+TWindowSystemBackEnd& WindowSystem();

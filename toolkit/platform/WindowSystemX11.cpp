@@ -1,10 +1,11 @@
 // The X window system, through the xcb connection that Qt's X11 platform
-// holds. Without the xcb headers at build time the window manager reads only
-// Qt's own hints; the pointer's events are told by their type byte alone and
-// need no headers.
-#include "toolkit/platform/WindowSystem.h"
+// holds: the window manager is told how to place a window and that it has a
+// fixed size, in words Qt has not, and the pointer's events are told by their
+// type byte. X11 has no shell of its own: the desktop's (xdg-open and the
+// like) is reached through Qt.
+#include "toolkit/platform/WindowSystemBackEnds.h"
 
-#ifdef ODPORNIK_WITH_XCB
+#include <QByteArray>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
@@ -17,9 +18,6 @@
 #include <cstring>
 #include <memory>
 #include <vector>
-#endif
-
-#ifdef ODPORNIK_WITH_XCB
 
 namespace {
 
@@ -28,16 +26,6 @@ struct TFreeReply
     void operator()(void* reply) const { std::free(reply); }
 };
 template <class T> using TReply = std::unique_ptr<T, TFreeReply>;
-
-// Only the X11 platform's windows are the window manager's; other platforms
-// (offscreen among them) may still hand out a connection.
-xcb_connection_t* Connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
@@ -233,8 +221,8 @@ private:
         int frameLeft = left, frameTop = top;
         int frameWidth = client->width, frameHeight = client->height;
         // left, right, top, bottom
-        const std::vector<uint32_t> extents = Property32(
-            connection, id, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+        const std::vector<uint32_t> extents =
+            Property32(connection, id, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
         if (extents.size() == 4) {
             frameLeft -= int(extents[0]);
             frameTop -= int(extents[2]);
@@ -291,28 +279,9 @@ private:
     uint32_t qtGravity = XCB_GRAVITY_NORTH_WEST;
 };
 
-} // namespace
-
-bool CentreFrameWhenMapped(QWidget* window)
-{
-    xcb_connection_t* connection = Connection();
-    if (!connection)
-        return false;
-    window->winId();
-    TMappingHints::Of(window, connection)->Want(true, false);
-    return true;
-}
-
-void HintFixedSize(QWidget* window)
-{
-    if (xcb_connection_t* connection = Connection()) {
-        window->winId();
-        TMappingHints::Of(window, connection)->Want(false, true);
-    }
-}
-
 // EWMH: a request to the window manager to take away up to two states.
-void RemoveStates(xcb_connection_t* connection, xcb_window_t id, xcb_atom_t first, xcb_atom_t second)
+void RemoveStates(xcb_connection_t* connection, xcb_window_t id, xcb_atom_t first,
+                  xcb_atom_t second)
 {
     constexpr uint32_t Remove = 0, FromApplication = 1;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
@@ -330,76 +299,84 @@ void RemoveStates(xcb_connection_t* connection, xcb_window_t id, xcb_atom_t firs
                    reinterpret_cast<const char*>(&message));
 }
 
-void LeaveMaximisedStates(QWidget* window)
+class TX11WindowSystem : public TWindowSystemBackEnd
 {
-    xcb_connection_t* connection = Connection();
-    if (!connection)
-        return;
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    const std::vector<uint32_t> states =
-        Property32(connection, id, Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM);
-    const auto holds = [&states](xcb_atom_t state) {
-        return std::find(states.begin(), states.end(), state) != states.end();
-    };
-    const xcb_atom_t horizontal = Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
-    const xcb_atom_t vertical = Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
-    const xcb_atom_t fullScreen = Atom(connection, "_NET_WM_STATE_FULLSCREEN");
-    if (holds(horizontal) || holds(vertical))
-        RemoveStates(connection, id, horizontal, vertical);
-    if (holds(fullScreen))
-        RemoveStates(connection, id, fullScreen, XCB_ATOM_NONE);
-    xcb_flush(connection);
-}
+public:
+    explicit TX11WindowSystem(xcb_connection_t* connection) : connection(connection) {}
 
-// A window manager is the one client that redirects the root window's
-// requests to map and configure its children.
-bool WindowManagerHandsFocus()
-{
-    xcb_connection_t* connection = Connection();
-    if (!connection)
+    bool CentreFrameWhenMapped(QWidget* window) override
+    {
+        window->winId();
+        TMappingHints::Of(window, connection)->Want(true, false);
         return true;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const TReply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, root), nullptr));
-    return !attributes || (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+    }
+
+    // Qt's size hints say that the window cannot be resized; the Motif hints
+    // that it can be neither resized nor maximised. A window manager that
+    // does so all the same is answered as on any window system.
+    void KeepFixedSize(QWidget* window) override
+    {
+        window->winId();
+        TMappingHints::Of(window, connection)->Want(false, true);
+        TWindowSystemBackEnd::KeepFixedSize(window);
+    }
+
+    // A window manager is the one client that redirects the root window's
+    // requests to map and configure its children.
+    bool WindowManagerHandsFocus() const override
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const TReply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, root), nullptr));
+        return !attributes || (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+    }
+
+    // Core motion, enter and leave, and the generic events that carry the
+    // input extension's pointer events. Only the first byte of an X event,
+    // its type, is looked at.
+    bool IsNativePointerEvent(const QByteArray& eventType, const void* message) const override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        constexpr unsigned char MotionNotify = 6, EnterNotify = 7, LeaveNotify = 8,
+                                GenericEvent = 35;
+        const unsigned char type = *static_cast<const unsigned char*>(message) & 0x7f;
+        return type == MotionNotify || type == EnterNotify || type == LeaveNotify ||
+               type == GenericEvent;
+    }
+
+protected:
+    // Also the states Qt has no word for: maximised one way only.
+    void LeaveMaximisedStates(QWidget* window) override
+    {
+        const auto id = static_cast<xcb_window_t>(window->winId());
+        const std::vector<uint32_t> states =
+            Property32(connection, id, Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+        const auto holds = [&states](xcb_atom_t state) {
+            return std::find(states.begin(), states.end(), state) != states.end();
+        };
+        const xcb_atom_t horizontal = Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
+        const xcb_atom_t vertical = Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
+        const xcb_atom_t fullScreen = Atom(connection, "_NET_WM_STATE_FULLSCREEN");
+        if (holds(horizontal) || holds(vertical))
+            RemoveStates(connection, id, horizontal, vertical);
+        if (holds(fullScreen))
+            RemoveStates(connection, id, fullScreen, XCB_ATOM_NONE);
+        xcb_flush(connection);
+    }
+
+private:
+    xcb_connection_t* connection;
+};
+
+} // namespace
+
+std::unique_ptr<TWindowSystemBackEnd> X11WindowSystem()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return nullptr;
+    return std::make_unique<TX11WindowSystem>(x11->connection());
 }
 
 #include "WindowSystemX11.moc"
-
-#else
-
-bool CentreFrameWhenMapped(QWidget*)
-{
-    return false;
-}
-
-void HintFixedSize(QWidget*) {}
-
-void LeaveMaximisedStates(QWidget*) {}
-
-bool WindowManagerHandsFocus()
-{
-    return true;
-}
-
-#endif
-
-// Core motion, enter and leave, and the generic events that carry the input
-// extension's pointer events. Only the first byte of an X event, its type, is
-// looked at.
-bool IsNativePointerEvent(const QByteArray& eventType, const void* message)
-{
-    if (eventType != "xcb_generic_event_t")
-        return false;
-    constexpr unsigned char MotionNotify = 6, EnterNotify = 7, LeaveNotify = 8, GenericEvent = 35;
-    const unsigned char type = *static_cast<const unsigned char*>(message) & 0x7f;
-    return type == MotionNotify || type == EnterNotify || type == LeaveNotify ||
-           type == GenericEvent;
-}
-
-// X11 has no shell of its own: the desktop's (xdg-open and the like) is
-// reached through Qt.
-bool OpenThroughShell(const QString&)
-{
-    return false;
-}
