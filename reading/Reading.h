@@ -2,8 +2,10 @@
 #pragma once
 
 #include "reading/BandColors.h"
+#include "reading/ColorNames.h"
 #include "reading/Colors.h"
 #include "reading/ReadingText.h"
 #include "reading/Selection.h"
 #include "reading/Selectors.h"
 #include "reading/TReading.h"
+#include "reading/Utf8.h"
