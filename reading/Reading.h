@@ -4,6 +4,7 @@
 #include "reading/BandColors.h"
 #include "reading/ColorNames.h"
 #include "reading/Colors.h"
+#include "reading/ESeries.h"
 #include "reading/ReadingText.h"
 #include "reading/Selection.h"
 #include "reading/Selectors.h"
