@@ -24,25 +24,32 @@ bool IsContinuation(unsigned char byte)
 
 } // namespace
 
+std::size_t ValidCharacterLength(std::string_view text, std::size_t position)
+{
+    const auto lead = static_cast<unsigned char>(text[position]);
+    const int length = SequenceLength(lead);
+    if (length == 0 || text.size() - position < static_cast<std::size_t>(length))
+        return 0;
+    for (int i = 1; i < length; ++i) {
+        if (!IsContinuation(static_cast<unsigned char>(text[position + i])))
+            return 0;
+    }
+    // The second byte's range rules out overlong forms, surrogates and
+    // characters above U+10FFFF.
+    const auto second = static_cast<unsigned char>(length > 1 ? text[position + 1] : 0);
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
+        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F))
+        return 0;
+    return static_cast<std::size_t>(length);
+}
+
 bool IsValidUtf8(std::string_view text)
 {
-    std::size_t position = 0;
-    while (position < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[position]);
-        const int length = SequenceLength(lead);
-        if (length == 0 || text.size() - position < static_cast<std::size_t>(length))
+    for (std::size_t position = 0; position < text.size();) {
+        const std::size_t length = ValidCharacterLength(text, position);
+        if (length == 0)
             return false;
-        for (int i = 1; i < length; ++i) {
-            if (!IsContinuation(static_cast<unsigned char>(text[position + i])))
-                return false;
-        }
-        // The second byte's range rules out overlong forms, surrogates and
-        // characters above U+10FFFF.
-        const auto second = static_cast<unsigned char>(length > 1 ? text[position + 1] : 0);
-        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
-            (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F))
-            return false;
-        position += static_cast<std::size_t>(length);
+        position += length;
     }
     return true;
 }

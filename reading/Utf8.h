@@ -9,6 +9,10 @@
 // U+10FFFF, no sequence cut short.
 bool IsValidUtf8(std::string_view text);
 
+// The bytes of the well-formed character at position (inside the text), 0
+// where none starts there.
+std::size_t ValidCharacterLength(std::string_view text, std::size_t position);
+
 // A character of two to four bytes, for NextCharacter.
 char32_t NextMultibyteCharacter(std::string_view text, std::size_t& position);
 
