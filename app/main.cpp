@@ -24,20 +24,17 @@ void Print(std::FILE* stream, const std::string& text)
 int main(int argc, char* argv[])
 {
     // The command line's answers need neither Qt nor a desktop.
-    switch (ReadCommandLine(argc, argv)) {
-    case TCommandLineRequest::Help:
-        Print(stdout, UsageText());
-        return 0;
-    case TCommandLineRequest::Version:
-        Print(stdout, VersionLine());
-        return 0;
-    case TCommandLineRequest::Run:
-        break;
+    const TCommandLine commandLine = ReadCommandLine(argc, argv);
+    if (commandLine.request != TCommandLineRequest::Run) {
+        const TCommandLineAnswer answer = AnswerCommandLine(commandLine);
+        Print(stdout, answer.output);
+        Print(stderr, answer.errors);
+        return answer.exitCode;
     }
     const TWindowSystem windowSystem = ChooseWindowSystem(CurrentWindowSystemSettings(argc, argv));
     if (windowSystem == TWindowSystem::NoDesktop) {
         Print(stderr, NoDesktopLine());
-        return 1;
+        return ExitCannotShow;
     }
 
     TQtArguments qtArguments(argc, argv, windowSystem);
