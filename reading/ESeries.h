@@ -22,27 +22,29 @@ enum TESeries {
 
 constexpr int ESeriesCount = 6;
 
+// Inline, as the table below that points into them is: one object each
+// in the whole program.
 namespace e_series {
 
-constexpr std::array<int, 6> E6{
+inline constexpr std::array<int, 6> E6{
     10, 15, 22, 33, 47, 68,
 };
 
-constexpr std::array<int, 12> E12{
+inline constexpr std::array<int, 12> E12{
     10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82,
 };
 
-constexpr std::array<int, 24> E24{
+inline constexpr std::array<int, 24> E24{
     10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91,
 };
 
-constexpr std::array<int, 48> E48{
+inline constexpr std::array<int, 48> E48{
     100, 105, 110, 115, 121, 127, 133, 140, 147, 154, 162, 169, 178, 187, 196, 205,
     215, 226, 237, 249, 261, 274, 287, 301, 316, 332, 348, 365, 383, 402, 422, 442,
     464, 487, 511, 536, 562, 590, 619, 649, 681, 715, 750, 787, 825, 866, 909, 953,
 };
 
-constexpr std::array<int, 96> E96{
+inline constexpr std::array<int, 96> E96{
     100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137, 140, 143,
     147, 150, 154, 158, 162, 165, 169, 174, 178, 182, 187, 191, 196, 200, 205, 210,
     215, 221, 226, 232, 237, 243, 249, 255, 261, 267, 274, 280, 287, 294, 301, 309,
@@ -51,7 +53,7 @@ constexpr std::array<int, 96> E96{
     681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976,
 };
 
-constexpr std::array<int, 192> E192{
+inline constexpr std::array<int, 192> E192{
     100, 101, 102, 104, 105, 106, 107, 109, 110, 111, 113, 114, 115, 117, 118, 120, 121, 123,
     124, 126, 127, 129, 130, 132, 133, 135, 137, 138, 140, 142, 143, 145, 147, 149, 150, 152,
     154, 156, 158, 160, 162, 164, 165, 167, 169, 172, 174, 176, 178, 180, 182, 184, 187, 189,
