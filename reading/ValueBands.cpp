@@ -197,7 +197,7 @@ TBandsOutcome BandsAt(const TValueRequest& request, int bandCount)
         }
     }
     // Three bands carry no tolerance band: their tolerance is fixed.
-    if (bandCount == 3 && request.tolerance && !(*request.tolerance == offers.noToleranceBand)) {
+    if (bandCount == 3 && request.tolerance && *request.tolerance != offers.noToleranceBand) {
         TValueRefusal refusal = Refusal(rrNoToleranceBand, bandCount);
         refusal.given = request.tolerance;
         return refusal;
