@@ -46,6 +46,10 @@ std::size_t ValidCharacterLength(std::string_view text, std::size_t position)
 bool IsValidUtf8(std::string_view text)
 {
     for (std::size_t position = 0; position < text.size();) {
+        if (static_cast<unsigned char>(text[position]) < 0x80) {
+            ++position; // ASCII, most of any text
+            continue;
+        }
         const std::size_t length = ValidCharacterLength(text, position);
         if (length == 0)
             return false;
