@@ -1,22 +1,57 @@
-// What the program says on its command line. It takes no files and no
-// settings: only --help (or -h) and --version are answered, without a
-// window and without a desktop; every other argument is passed over, and
-// Qt's own (-platform, -display and the like) are Qt's.
+// What the program says on its command line, without a window and without
+// a desktop: --help (or -h), --version, and the colour code both ways,
+// --value TEXT [--bands N] (the colours of a value) and --colors COLOUR...
+// (the value of colours).
+//
+// Without --value and --colors the program opens its window: every other
+// argument is passed over, and Qt's own (-platform, -display and the like)
+// are Qt's. With either of them the whole command line is the program's,
+// and an argument it does not know is a wrong use.
 #pragma once
 
 #include "toolkit/platform/WindowSystemChoice.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 enum class TCommandLineRequest {
     Run,
     Help,
-    Version
+    Version,
+    Value,
+    Colors,
+    WrongUse
 };
 
-// The first of --help, -h and --version among the arguments decides; none
-// after "--" counts.
-TCommandLineRequest ReadCommandLine(int argc, const char* const* argv);
+struct TCommandLine
+{
+    TCommandLineRequest request = TCommandLineRequest::Run;
+    std::string value;               // --value's text
+    std::optional<int> bandCount;    // --bands, 3 to 6
+    std::vector<std::string> colors; // --colors' names, 3 to 6 of them
+    std::string wrongUse;            // what is wrong, one line, Czech then English
+};
+
+// Exit codes.
+constexpr int ExitDone = 0;
+constexpr int ExitCannotShow = 1; // also: no desktop to open the window on
+constexpr int ExitWrongUse = 2;
+
+// The first of --help, -h and --version decides wherever it stands, unless
+// it is the text that --value or --bands takes; none after "--" counts.
+TCommandLine ReadCommandLine(int argc, const char* const* argv);
+
+struct TCommandLineAnswer
+{
+    std::string output; // for standard output
+    std::string errors; // for standard error
+    int exitCode = ExitDone;
+};
+
+// The answer to every request but Run.
+TCommandLineAnswer AnswerCommandLine(const TCommandLine& commandLine);
 
 // The usage, Czech then English, ending in a newline.
 std::string UsageText();
@@ -31,3 +66,7 @@ std::string NoDesktopLine();
 // One line, Czech then English: no display answered where the settings
 // point (each display variable that is set, and the platform asked for).
 std::string UnreachableDisplayLine(const TWindowSystemSettings& settings);
+
+// An argument as it may be shown in a message: what is not UTF-8, and
+// control characters, become U+FFFD.
+std::string PrintableArgument(std::string_view argument);

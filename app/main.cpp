@@ -14,21 +14,18 @@
 int main(int argc, char* argv[])
 {
     // The command line's answers need neither Qt nor a desktop.
-    switch (ReadCommandLine(argc, argv)) {
-    case TCommandLineRequest::Help:
-        WriteToConsole(TConsoleStream::Output, UsageText());
-        return 0;
-    case TCommandLineRequest::Version:
-        WriteToConsole(TConsoleStream::Output, VersionLine());
-        return 0;
-    case TCommandLineRequest::Run:
-        break;
+    const TCommandLine commandLine = ReadCommandLine(argc, argv);
+    if (commandLine.request != TCommandLineRequest::Run) {
+        const TCommandLineAnswer answer = AnswerCommandLine(commandLine);
+        WriteToConsole(TConsoleStream::Output, answer.output);
+        WriteToConsole(TConsoleStream::Error, answer.errors);
+        return answer.exitCode;
     }
     const TWindowSystemSettings settings = CurrentWindowSystemSettings(argc, argv);
     const TWindowSystem windowSystem = ChooseWindowSystem(settings);
     if (windowSystem == TWindowSystem::NoDesktop) {
         WriteToConsole(TConsoleStream::Error, NoDesktopLine());
-        return 1;
+        return ExitCannotShow;
     }
 
     TQtArguments qtArguments(argc, argv, windowSystem);

@@ -11,14 +11,15 @@ constexpr std::array<TReadingSlot, 6> ValueSlots{rsDigitA,  rsCommaAB, rsDigitB,
 
 // A slot that holds only blanks shows nothing: a digit place with no comma
 // leaves no gap between the digits when the line is read.
-std::string Shown(const std::string& text)
+std::string_view Shown(const std::string& text)
 {
-    return text.find_first_not_of(' ') == std::string::npos ? std::string() : text;
+    return text.find_first_not_of(' ') == std::string::npos ? std::string_view() : text;
 }
 
 std::string CollapseBlanks(const std::string& text)
 {
     std::string result;
+    result.reserve(text.size());
     bool blankPending = false;
     for (const char c : text) {
         if (c == ' ') {
@@ -41,7 +42,9 @@ std::string ReadingLineText(const TReading& reading)
     for (const TReadingSlot slot : ValueSlots)
         line += Shown(reading.Text(slot));
     // The tolerance and the temperature coefficient stand apart on the line.
-    for (const TReadingSlot slot : {rsTolerance, rsTempCoefficient})
-        line += ' ' + Shown(reading.Text(slot));
+    for (const TReadingSlot slot : {rsTolerance, rsTempCoefficient}) {
+        line += ' ';
+        line += Shown(reading.Text(slot));
+    }
     return CollapseBlanks(line);
 }

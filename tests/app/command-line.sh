@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The real program's command line, run without any display: --help and
-# --version answer without one (they open no window), and anything else
-# without a display gets one line saying that a graphical desktop is needed
-# and exit code 1, not Qt's abort.
+# The real program's command line, run without any display: --help,
+# --version, --value and --colors answer without one (they open no window),
+# and anything else without a display gets one line saying that a graphical
+# desktop is needed and exit code 1, not Qt's abort.
 #
 #   command-line.sh PROGRAM VERSION
 set -euo pipefail
@@ -33,7 +33,7 @@ for help in --help -h; do
     run "$program" "$help"
     expect "$help" 0
     [ ! -s "$err" ] || fail "$help wrote to stderr: $(cat "$err")"
-    for word in "Použití:" "Usage:" "--help" "--version"; do
+    for word in "Použití:" "Usage:" "--help" "--version" "--value" "--bands" "--colors"; do
         grep -q -- "$word" "$out" || fail "$help says nothing of '$word': $(cat "$out")"
     done
 done
@@ -43,6 +43,56 @@ expect "--help after another argument" 0
 run "$program" --version
 expect --version 0
 [ "$(cat "$out")" = "odpornik $version" ] || fail "--version printed '$(cat "$out")'"
+
+# The colour code both ways. The answers come before Qt starts: a platform
+# that would need a display changes nothing.
+answers() { # what, exit code, expected stdout, arguments
+    local what=$1 code=$2 expected=$3
+    shift 3
+    for environment in "" "QT_QPA_PLATFORM=xcb"; do
+        # shellcheck disable=SC2086 # an empty environment is no argument
+        run $environment "$program" "$@"
+        expect "$what" "$code"
+        [ "$(cat "$out")" = "$expected" ] ||
+            fail "$what printed '$(cat "$out")', expected '$expected'"
+        [ ! -s "$err" ] || fail "$what wrote to stderr: $(cat "$err")"
+    done
+}
+answers "--value 4k7" 0 "4 proužky: Žlutá, Fialová, Červená, Zlatá
+R= 4,7 kiloohmů 5%
+řady E: E6, E12, E24, E192" --value 4k7
+answers "--value with a coefficient" 0 "6 proužků: Hnědá, Černá, Černá, Červená, Hnědá, Červená
+R= 10,0 kiloohmů 1% 50 ppm/°C
+řady E: E6, E12, E24, E48, E96, E192" --value "10k 1% 50ppm"
+answers "--value --bands" 0 "3 proužky: Hnědá, Červená, Stříbrná
+R= ,12 ohmů 20%
+řady E: E12, E24, E192" --value=R12 --bands 3
+answers "--colors" 0 "R= 4,70 kiloohmů 1%
+řady E: E6, E12, E24, E192" --colors žlutá Fialova CERNA brown hnědá
+
+# One line on stderr, Czech then English, and nothing on stdout.
+refuses() { # what, exit code, a word of the English half, arguments
+    local what=$1 code=$2 word=$3
+    shift 3
+    run "$program" "$@"
+    expect "$what" "$code"
+    [ ! -s "$out" ] || fail "$what: stdout got $(cat "$out")"
+    [ "$(wc -l <"$err")" -eq 1 ] || fail "$what: not one line: $(cat "$err")"
+    grep -q "^odpornik: .* / .*$word" "$err" || fail "$what: $(cat "$err")"
+}
+refuses "more digits than 4 bands show" 1 "33 ohmů and 34 ohmů" --value 33,5 --bands 4
+refuses "lower-case m" 1 "capital M" --value 4m7
+refuses "invalid UTF-8" 1 "not valid UTF-8" --value $'4k7\xff'
+refuses "a colour its band does not offer" 1 "band 1 of 3 has no black" --colors black red red
+refuses "invalid UTF-8 as a colour" 1 "not a band colour" --colors $'\xc5' red red
+refuses "no value" 2 "needs a value" --value
+refuses "--bands 7" 2 "3 to 6, not '7'" --value 4k7 --bands 7
+refuses "--bands alone" 2 "goes with --value" --bands 4
+refuses "two colours" 2 "3 to 6 colours, not 2" --colors red red
+# With --value the command line is the program's own: Qt's options too are
+# unknown there.
+refuses "Qt's option with --value" 2 "unknown argument '-platform'" \
+    --value 4k7 -platform offscreen
 
 # Nothing to show a window on, with any arguments, and with the user's
 # choice of a platform that needs a display as well.
@@ -90,4 +140,4 @@ done
 status=0
 env DISPLAY=:$free_display QT_QPA_PLATFORM=offscreen timeout 3 "$program" >"$out" 2>"$err" || status=$?
 [ "$status" -eq 124 ] || fail "offscreen with an unreachable DISPLAY ended with $status: $(cat "$err")"
-echo "PASS: --help, --version, and a clear word without a display or with one that does not answer"
+echo "PASS: --help, --version, --value, --colors, and a clear word without a display or with one that does not answer"

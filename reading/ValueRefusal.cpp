@@ -1,0 +1,164 @@
+#include "reading/ValueRefusal.h"
+
+#include "reading/ValueBands.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+// Each message with its blanks to fill: {bands} the band count, {digits}
+// the digits it shows, {below} and {above} the nearest values it shows,
+// {given} the tolerance or coefficient asked for, {offered} what the band
+// offers instead.
+struct TMessageRow
+{
+    TRefusalReason key;
+    std::string_view czech;
+    std::string_view english;
+};
+
+constexpr std::array<TMessageRow, RefusalReasonCount> Messages{{
+    {rrNotAValue,
+     "Text není hodnota odporu. Napište ji například jako 4k7, 4,7 kΩ, 470R, R47, 1M5 nebo "
+     "4,7 kiloohmů 5%.",
+     "The text is not a resistance. Write one, for example, as 4k7, 4.7 kΩ, 470R, R47, 1M5 or "
+     "4.7 kiloohms 5%."},
+    {rrNotUtf8, "Text není v kódování UTF-8. Napište hodnotu znovu, například 4k7.",
+     "The text is not valid UTF-8. Write the value again, for example 4k7."},
+    {rrTooLong, "Text je delší než 64 znaků. Napište jen hodnotu, například 4k7 5%.",
+     "The text is longer than 64 characters. Write the value alone, for example 4k7 5%."},
+    {rrLowerCaseM,
+     "Malé m znamená mili, ale mnozí jím píší mega. Megaohmy napište velkým M, například 4M7.",
+     "A lower-case m means milli, but many write mega with it. Write megaohms with a capital M, "
+     "for example 4M7."},
+    {rrZero, "Odpor musí být větší než nula. Napište například 4k7.",
+     "A resistance must be greater than zero. Write for example 4k7."},
+    {rrNegative, "Odpor nemůže být záporný. Napište hodnotu bez znaménka minus.",
+     "A resistance cannot be negative. Write the value without the minus sign."},
+    {rrNoSuchBandCount, "Rezistor má 3 až 6 proužků. Zvolte jeden z těchto počtů.",
+     "A resistor has 3 to 6 bands. Choose one of these counts."},
+    {rrTooManyDigits,
+     "Na {bands} proužcích jsou jen {digits} platné číslice. Nejbližší hodnoty, které lze "
+     "zvolit, jsou {below} a {above}.",
+     "{bands} bands show only {digits} significant digits. The nearest values they show are "
+     "{below} and {above}."},
+    {rrTooSmall, "Na {bands} proužcích je nejmenší hodnota {above}.",
+     "The smallest value on {bands} bands is {above}."},
+    {rrTooLarge, "Na {bands} proužcích je největší hodnota {below}.",
+     "The largest value on {bands} bands is {below}."},
+    {rrNoToleranceBand,
+     "Tolerance {given} na {bands} proužcích není: {bands} proužky nemají proužek tolerance, "
+     "jejich tolerance je vždy {offered}.",
+     "{bands} bands offer no tolerance of {given}: they have no tolerance band, their tolerance "
+     "is always {offered}."},
+    {rrToleranceNotOffered, "Tolerance {given} na {bands} proužcích není. Lze zvolit {offered}.",
+     "{bands} bands offer no tolerance of {given}. They offer {offered}."},
+    {rrNoTempCoefficientBand,
+     "Na {bands} proužcích není proužek teplotního součinitele, ten má jen 6 proužků.",
+     "{bands} bands have no temperature coefficient band; only 6 bands have one."},
+    {rrTempCoefficientNotOffered,
+     "Teplotní součinitel {given} na {bands} proužcích není. Lze zvolit {offered}.",
+     "{bands} bands offer no temperature coefficient of {given}. They offer {offered}."},
+}};
+
+constexpr bool MessageRowsInReasonOrder()
+{
+    for (std::size_t i = 0; i < Messages.size(); ++i) {
+        if (Messages[i].key != static_cast<TRefusalReason>(i))
+            return false;
+    }
+    return true;
+}
+
+static_assert(MessageRowsInReasonOrder());
+
+enum TLanguage {
+    lgCzech,
+    lgEnglish
+};
+
+// "5 nebo 6 proužků", "4, 5 or 6 bands". In Czech the noun takes the form
+// that the last number asks for: "3 nebo 4 proužky", "4 nebo 5 proužků".
+std::string BandCountsText(const std::vector<int>& counts, TLanguage language)
+{
+    std::string text;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == counts.size() ? (language == lgCzech ? " nebo " : " or ") : ", ";
+        text += std::to_string(counts[i]);
+    }
+    if (language == lgEnglish)
+        return text + " bands";
+    return text + (counts.back() <= 4 ? " proužky" : " proužků");
+}
+
+std::string Joined(const std::vector<std::string>& texts)
+{
+    std::string joined;
+    for (const std::string& text : texts)
+        joined += (joined.empty() ? "" : ", ") + text;
+    return joined;
+}
+
+std::string GivenText(const TValueRefusal& refusal)
+{
+    if (!refusal.given)
+        return {};
+    const std::string number = DecimalCommaText(*refusal.given);
+    const bool tolerance =
+        refusal.reason == rrNoToleranceBand || refusal.reason == rrToleranceNotOffered;
+    return tolerance ? number + "%" : number + " ppm/°C";
+}
+
+std::string OfferedText(const TValueRefusal& refusal)
+{
+    switch (refusal.reason) {
+    case rrNoToleranceBand:
+    case rrToleranceNotOffered:
+        return Joined(TolerancesOffered(refusal.bandCount));
+    case rrTempCoefficientNotOffered:
+        return Joined(TempCoefficientsOffered(refusal.bandCount));
+    default:
+        return {};
+    }
+}
+
+void Fill(std::string& text, std::string_view blank, const std::string& value)
+{
+    for (std::size_t at = text.find(blank); at != std::string::npos; at = text.find(blank, at))
+        text.replace(at, blank.size(), value);
+}
+
+std::string RefusalText(const TValueRefusal& refusal, TLanguage language)
+{
+    const TMessageRow& row = Messages[refusal.reason];
+    std::string text(language == lgCzech ? row.czech : row.english);
+    auto shown = [&](const std::optional<TDecimal>& value) {
+        return value ? ShownValue(*value, refusal.bandCount) : std::string();
+    };
+    Fill(text, "{bands}", std::to_string(refusal.bandCount));
+    Fill(text, "{digits}", std::to_string(DigitCount(refusal.bandCount)));
+    Fill(text, "{below}", shown(refusal.below));
+    Fill(text, "{above}", shown(refusal.above));
+    Fill(text, "{given}", GivenText(refusal));
+    Fill(text, "{offered}", OfferedText(refusal));
+    if (!refusal.showingBandCounts.empty()) {
+        const std::string counts = BandCountsText(refusal.showingBandCounts, language);
+        text += language == lgCzech ? " Pro tuto hodnotu zvolte " + counts + "."
+                                    : " For this value choose " + counts + ".";
+    }
+    return text;
+}
+
+} // namespace
+
+std::string RefusalTextCzech(const TValueRefusal& refusal)
+{
+    return RefusalText(refusal, lgCzech);
+}
+
+std::string RefusalTextEnglish(const TValueRefusal& refusal)
+{
+    return RefusalText(refusal, lgEnglish);
+}
