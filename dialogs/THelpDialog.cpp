@@ -1,8 +1,8 @@
 #include "dialogs/THelpDialog.h"
 
 #include "controls/TFlatButton.h"
+#include "resources/AuthorLinks.h"
 #include "resources/Version.h"
-#include "toolkit/controls/AuthorLinks.h"
 #include "toolkit/controls/TLinkLabel.h"
 #include "toolkit/controls/TMemo.h"
 #include "toolkit/look/SystemLook.h"
