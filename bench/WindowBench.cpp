@@ -242,13 +242,12 @@ int main(int argc, char* argv[])
     // changes, and their repaint.
     ClickTab(tabRow, 1);
     ClickTab(referenceTabRow, 1);
-    const TGridTab* four = GridTabFor(4);
     const auto fourBands = SelectorsOf(4);
     QWidget* firstColours[2] = {
         window.findChild<QWidget*>(QString::fromStdString(PanelName(PanelNumber(fourBands[0])))),
         window.findChild<QWidget*>(QString::fromStdString(PanelName(PanelNumber(fourBands[1]))))};
     auto* marker = window.findChild<QWidget*>(QStringLiteral("prvni"));
-    if (!four || !firstColours[0] || !firstColours[1] || !marker)
+    if (!firstColours[0] || !firstColours[1] || !marker)
         Fail("selectors not found");
     const TPaintCounter markerPaints(marker);
     const TPaintCounter referencePaints(reference.marker);
