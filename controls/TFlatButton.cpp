@@ -1,7 +1,7 @@
 #include "controls/TFlatButton.h"
 
-#include "toolkit/input/MousePointer.h"
-
+#include <QApplication>
+#include <QCursor>
 #include <QPointer>
 
 namespace {
@@ -94,8 +94,9 @@ void TFlatButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
     if (onMouseUp)
         onMouseUp(this, button, shift, x, y);
     // The handlers run just before (the click's and this one) may have moved
-    // things about: ask where the pointer is now.
-    if (alive && ControlAtPos(PointerPos()) == this)
+    // things about: ask where the pointer is now, and what lies under it,
+    // disabled controls included.
+    if (alive && QApplication::widgetAt(QCursor::pos()) == this)
         DrawLook(TLook::Hover);
 }
 

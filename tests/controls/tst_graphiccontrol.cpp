@@ -5,8 +5,8 @@
 #include "TestSupport.h"
 
 #include "toolkit/controls/TGraphicControl.h"
-#include "toolkit/input/MousePointer.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 
@@ -254,9 +254,9 @@ void GraphicControlTest::pointerQueriesFindTheControlEvenWhenDisabled()
     pointer->MoveTo(control, QPoint(40, 11));
     control->setEnabled(false);
 
-    QCOMPARE(PointerPos(), control->mapToGlobal(QPoint(40, 11)));
-    QCOMPARE(ControlAtPos(PointerPos()), control);
-    QCOMPARE(ControlAtPos(host->mapToGlobal(QPoint(150, 80))), host);
+    QCOMPARE(QCursor::pos(), control->mapToGlobal(QPoint(40, 11)));
+    QCOMPARE(QApplication::widgetAt(QCursor::pos()), control);
+    QCOMPARE(QApplication::widgetAt(host->mapToGlobal(QPoint(150, 80))), host);
 }
 
 void GraphicControlTest::ownerDestroysTheControl()
