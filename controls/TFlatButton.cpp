@@ -13,7 +13,7 @@ constexpr TColor BevelDark = 0x4F4F4F;
 
 TFlatButton::TFlatButton(QObject* owner) : TGraphicControl(owner)
 {
-    SetBounds(Left(), Top(), 86, 22);
+    resize(86, 22);
     color = clBtnFace;
     colorOverCaption = clBlack;
     colorOver = 0x0ABED8;

@@ -186,9 +186,9 @@ TMemo* MakeMemo(QScrollArea* box, const QRect& bounds, const QString& text)
 TFlatButton* MakeOkButton(QWidget* form, const QRect& bounds, TColor border, int fontHeight)
 {
     auto* button = new TFlatButton(form);
-    button->SetName(QStringLiteral("FlatButton1"));
+    button->setObjectName(QStringLiteral("FlatButton1"));
     button->SetParent(form);
-    button->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    button->setGeometry(bounds);
     button->SetCaption(QStringLiteral("OK"));
     button->SetColor(clBtnFace);
     button->SetColorBorder(border);

@@ -37,9 +37,9 @@ TBitmap ResistorGlyph()
 TFlatButton* OkButton(QWidget* form, const QString& name, int left, int top)
 {
     auto* button = new TFlatButton(form);
-    button->SetName(name);
+    button->setObjectName(name);
     button->SetParent(form);
-    button->SetBounds(left, top, 145, 57);
+    button->setGeometry(left, top, 145, 57);
     button->SetCaption(QStringLiteral("OK"));
     button->SetColorBorder(clBtnText);
     button->SetColorOver(0x999966);
@@ -53,9 +53,9 @@ TFlatButton* OkButton(QWidget* form, const QString& name, int left, int top)
 TFlatButton* GlyphButton(QWidget* form, const QString& name, int left, int top)
 {
     auto* button = new TFlatButton(form);
-    button->SetName(name);
+    button->setObjectName(name);
     button->SetParent(form);
-    button->SetBounds(left + 30, top, 86, 22);
+    button->setGeometry(left + 30, top, 86, 22);
     button->SetCaption(QStringLiteral("Číst"));
     const TBitmap glyph = ResistorGlyph();
     button->SetGlyph(&glyph);

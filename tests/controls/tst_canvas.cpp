@@ -70,8 +70,8 @@ void CanvasTest::init()
     host->setPalette(palette);
     host->resize(120, 90);
     sheet = new Sheet;
-    sheet->SetName(QStringLiteral("Sheet1"));
-    sheet->SetBounds(20, 20, 40, 30);
+    sheet->setObjectName(QStringLiteral("Sheet1"));
+    sheet->setGeometry(20, 20, 40, 30);
     sheet->SetParent(host);
     host->show();
     QVERIFY(QTest::qWaitForWindowExposed(host));
@@ -259,7 +259,7 @@ void CanvasTest::drawingStaysThroughARepaint()
 void CanvasTest::withoutAParentNothingIsDrawn()
 {
     Sheet orphan;
-    orphan.SetBounds(0, 0, 30, 20);
+    orphan.setGeometry(0, 0, 30, 20);
     TCanvas* orphanCanvas = orphan.Canvas();
     orphanCanvas->SetBrushColor(clRed);
 

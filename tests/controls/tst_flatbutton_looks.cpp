@@ -140,7 +140,7 @@ void FlatButtonLooksTest::parentGivesTheCaptionTheNameWithoutDrawing()
     auto* hidden = new QWidget(host);
     hidden->hide();
     TFlatButton made(host);
-    made.SetName(QStringLiteral("FlatButton2"));
+    made.setObjectName(QStringLiteral("FlatButton2"));
 
     made.SetParent(hidden);
     QCOMPARE(made.Caption(), QStringLiteral("FlatButton2"));
@@ -205,7 +205,7 @@ void FlatButtonLooksTest::contentLayout()
     QRect inkInCell;
     if (!caption.isEmpty()) {
         TGraphicControl sheet;
-        sheet.SetBounds(0, 40, 100, 40);
+        sheet.setGeometry(0, 40, 100, 40);
         sheet.SetParent(host);
         sheet.Canvas()->Font()->Assign(*button->Font());
         sheet.Canvas()->SetBrushColor(clWhite);

@@ -100,8 +100,8 @@ void GraphicControlTest::init()
     host = new QWidget;
     host->resize(200, 100);
     control = new Recorder;
-    control->SetName(QStringLiteral("Recorder1"));
-    control->SetBounds(10, 10, 86, 22);
+    control->setObjectName(QStringLiteral("Recorder1"));
+    control->setGeometry(10, 10, 86, 22);
     control->SetParent(host);
     host->show();
     QVERIFY(QTest::qWaitForWindowExposed(host));
@@ -221,7 +221,7 @@ void GraphicControlTest::aHeldPressClicksOnlyAControlStillInSight()
     auto* sheet = new QWidget(host);
     sheet->setGeometry(0, 40, 200, 60);
     auto* held = new Recorder;
-    held->SetBounds(10, 10, 86, 22);
+    held->setGeometry(10, 10, 86, 22);
     held->SetParent(sheet);
     sheet->show();
     pointer->MoveTo(held, QPoint(5, 5));

@@ -124,11 +124,6 @@ void TGraphicControl::SetParent(QWidget* parent)
         show();
 }
 
-void TGraphicControl::SetBounds(int left, int top, int width, int height)
-{
-    setGeometry(left, top, width, height);
-}
-
 void TGraphicControl::Invalidate()
 {
     repaintPending = true;
