@@ -3,6 +3,8 @@
 #include "app/TMain.h"
 #include "resources/Version.h"
 #include "toolkit/accessibility/Accessibility.h"
+#include "toolkit/controls/TGraphicControl.h"
+#include "toolkit/input/TClickTracker.h"
 #include "toolkit/look/ProgramLook.h"
 #include "toolkit/platform/FixedWindows.h"
 #include "toolkit/platform/TWindowSystemStart.h"
@@ -53,6 +55,11 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("odpornik"));
     UseProgramLook();
     InstallAccessibility();
+    // What our controls watch in every window: presses pair into
+    // double-clicks on one window only, and the windowless controls repaint
+    // where a window shows again.
+    CountDoubleClicksPerWindow();
+    RepaintWindowlessControlsOnExpose();
     KeepFixedWindowsNormal();
 
     TMain mainWindow;

@@ -14,7 +14,9 @@
 #include "BenchTable.h"
 #include "app/GridLayout.h"
 #include "app/TMain.h"
+#include "toolkit/controls/TGraphicControl.h"
 #include "toolkit/controls/Utf8.h"
+#include "toolkit/input/TClickTracker.h"
 #include "toolkit/look/ProgramLook.h"
 
 #include <QAction>
@@ -205,6 +207,8 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     UseProgramLook();
+    CountDoubleClicksPerWindow();
+    RepaintWindowlessControlsOnExpose();
     std::vector<std::string> args(argv + 1, argv + argc);
     const bool header = std::erase(args, std::string("--no-header")) == 0;
     const int rounds = !args.empty() ? std::max(1, std::atoi(args[0].c_str())) : 200;

@@ -10,9 +10,11 @@
 #pragma once
 
 #include "app/TMain.h"
+#include "toolkit/controls/TGraphicControl.h"
 #include "toolkit/controls/TLabel.h"
 #include "toolkit/controls/TPageControl.h"
 #include "toolkit/controls/TPanel.h"
+#include "toolkit/input/TClickTracker.h"
 #include "toolkit/look/ProgramLook.h"
 #include "toolkit/look/SystemColors.h"
 
@@ -27,6 +29,8 @@ class TMainWindowProbe
 public:
     TMainWindowProbe()
     {
+        CountDoubleClicksPerWindow();
+        RepaintWindowlessControlsOnExpose();
         window = std::make_unique<TMain>();
         window->show();
         window->activateWindow();

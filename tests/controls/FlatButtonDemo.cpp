@@ -4,6 +4,7 @@
 // buttons the events a pointer would, once the form is on the screen; move
 // the real pointer over them and they behave as usual.
 #include "controls/TFlatButton.h"
+#include "toolkit/input/TClickTracker.h"
 #include "toolkit/look/SystemLook.h"
 
 #include <QApplication>
@@ -91,6 +92,8 @@ void PointerPresses(QWidget* button)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    CountDoubleClicksPerWindow();
+    RepaintWindowlessControlsOnExpose();
 
     QWidget form;
     form.setObjectName(QStringLiteral("FlatButtonDemo"));

@@ -5,6 +5,7 @@
 
 #include "toolkit/controls/TBitmap.h"
 #include "toolkit/controls/TGraphicControl.h"
+#include "toolkit/input/TClickTracker.h"
 
 #include <QTest>
 
@@ -41,6 +42,7 @@ class CanvasTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void fillRectLeavesRightAndBottomEdgesOut();
@@ -60,6 +62,14 @@ private:
     Sheet* sheet = nullptr;
     TCanvas* canvas = nullptr;
 };
+
+void CanvasTest::initTestCase()
+{
+    // As main() does: presses pair into double-clicks on one window only,
+    // and the windowless controls repaint where a window shows again.
+    CountDoubleClicksPerWindow();
+    RepaintWindowlessControlsOnExpose();
+}
 
 void CanvasTest::init()
 {

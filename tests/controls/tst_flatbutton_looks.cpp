@@ -4,6 +4,8 @@
 // which only store, and that every toolkit repaint draws the normal look.
 #include "FlatButtonFixture.h"
 
+#include "toolkit/input/TClickTracker.h"
+
 #include <QTest>
 #include <QWindow>
 
@@ -45,6 +47,7 @@ class FlatButtonLooksTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void valuesAtCreation();
@@ -75,6 +78,14 @@ private:
     TFlatButton* button = nullptr;
     TestPointer* pointer = nullptr;
 };
+
+void FlatButtonLooksTest::initTestCase()
+{
+    // As main() does: presses pair into double-clicks on one window only,
+    // and the windowless controls repaint where a window shows again.
+    CountDoubleClicksPerWindow();
+    RepaintWindowlessControlsOnExpose();
+}
 
 void FlatButtonLooksTest::init()
 {

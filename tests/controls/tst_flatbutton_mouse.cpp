@@ -3,6 +3,8 @@
 // runs, and which look each step of the user's leaves.
 #include "FlatButtonFixture.h"
 
+#include "toolkit/input/TClickTracker.h"
+
 #include <QTest>
 
 namespace {
@@ -29,6 +31,7 @@ class FlatButtonMouseTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void handlersAndLooks_data();
@@ -43,6 +46,14 @@ private:
     TestPointer* pointer = nullptr;
     QStringList log;
 };
+
+void FlatButtonMouseTest::initTestCase()
+{
+    // As main() does: presses pair into double-clicks on one window only,
+    // and the windowless controls repaint where a window shows again.
+    CountDoubleClicksPerWindow();
+    RepaintWindowlessControlsOnExpose();
+}
 
 void FlatButtonMouseTest::init()
 {

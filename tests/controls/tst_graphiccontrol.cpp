@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "toolkit/controls/TGraphicControl.h"
+#include "toolkit/input/TClickTracker.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -76,6 +77,7 @@ class GraphicControlTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void mouseNotificationsArriveInOrder_data();
@@ -94,6 +96,14 @@ private:
     Recorder* control = nullptr;
     TestPointer* pointer = nullptr;
 };
+
+void GraphicControlTest::initTestCase()
+{
+    // As main() does: presses pair into double-clicks on one window only,
+    // and the windowless controls repaint where a window shows again.
+    CountDoubleClicksPerWindow();
+    RepaintWindowlessControlsOnExpose();
+}
 
 void GraphicControlTest::init()
 {

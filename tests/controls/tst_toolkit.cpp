@@ -1,8 +1,10 @@
 // The pieces of our window toolkit whose rules the main window relies on:
 // the page control tells of the user's changes only, access keys are
 // assigned per menu level, and windows are centred on the desktop.
+#include "toolkit/controls/TGraphicControl.h"
 #include "toolkit/controls/TPageControl.h"
 #include "toolkit/input/MenuKeys.h"
+#include "toolkit/input/TClickTracker.h"
 #include "toolkit/platform/WindowPlacement.h"
 
 #include <QScreen>
@@ -16,12 +18,21 @@ class TestToolkit : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void pageControlTellsOfUserChangesOnly();
     void accessKeys_data();
     void accessKeys();
     void centredOnTheDesktop_data();
     void centredOnTheDesktop();
 };
+
+void TestToolkit::initTestCase()
+{
+    // As main() does: presses pair into double-clicks on one window only,
+    // and the windowless controls repaint where a window shows again.
+    CountDoubleClicksPerWindow();
+    RepaintWindowlessControlsOnExpose();
+}
 
 void TestToolkit::pageControlTellsOfUserChangesOnly()
 {

@@ -99,7 +99,6 @@ protected:
 TGraphicControl::TGraphicControl(QObject* owner) : TControl(nullptr, QString()), canvas(this)
 {
     setMouseTracking(true);
-    InstallApplicationFilterOnce<TExposeRepaint>();
     font.SetOnChange([this] { Invalidate(); });
     if (owner) {
         // The owner is not the parent (a control is owned by its form but may
@@ -227,4 +226,9 @@ void TGraphicControl::PointerIsInside(bool inside)
         MouseEnter();
     else
         MouseLeave();
+}
+
+void RepaintWindowlessControlsOnExpose()
+{
+    InstallApplicationFilterOnce<TExposeRepaint>();
 }

@@ -75,3 +75,9 @@ private:
     bool pointerInside = false;
     bool captured = false;
 };
+
+// When a window comes back on the screen, the windowless controls in the part
+// that shows again are repainted, whatever look they drew last. Once for the
+// program, where the application is set up, before the first window; a
+// second call does nothing.
+void RepaintWindowlessControlsOnExpose();

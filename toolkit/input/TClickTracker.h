@@ -34,5 +34,6 @@ private:
 };
 
 // Makes Qt pair presses into double-clicks per window, for the whole
-// program. Called by the controls that count clicks; the first call does it.
+// program. Once, where the application is set up, before the first window;
+// a second call does nothing.
 void CountDoubleClicksPerWindow();

@@ -3,7 +3,8 @@
 // themselves (TControl), QLabel for the link labels, which screen readers
 // are to read as Qt's own labels. A press and its release on the control
 // become a click as TClickTracker counts them; the second press of a
-// double-click starts none.
+// double-click starts none. That a double-click pairs two presses on one
+// window only is CountDoubleClicksPerWindow's doing (TClickTracker.h).
 //
 // The press and release go on to the widget class afterwards, which leaves
 // them to the control's parent; a double-click's second press stops here.
@@ -21,7 +22,7 @@
 template <class TWidget> class TClickable : public TWidget
 {
 public:
-    explicit TClickable(QWidget* parent) : TWidget(parent) { CountDoubleClicksPerWindow(); }
+    explicit TClickable(QWidget* parent) : TWidget(parent) {}
 
     // Raised for a click, the left button pressed and released on the
     // control, with the control as sender.
