@@ -20,19 +20,18 @@ namespace {
 // is transparent.
 TBitmap ResistorGlyph()
 {
-    TBitmap glyph;
-    glyph.SetSize(16, 16);
-    glyph.Fill(clLime);
+    QImage glyph(16, 16, QImage::Format_RGB32);
+    glyph.fill(ToQColor(clLime));
     for (int x = 0; x < 16; ++x)
-        glyph.SetPixel(x, 8, clBlack); // the leads
+        glyph.setPixelColor(x, 8, ToQColor(clBlack)); // the leads
     for (int y = 5; y < 12; ++y)
         for (int x = 3; x < 13; ++x)
-            glyph.SetPixel(x, y, 0x8CC8E6); // the body
+            glyph.setPixelColor(x, y, ToQColor(0x8CC8E6)); // the body
     const TColor bands[] = {clYellow, 0xEE82EE, clRed, 0x37AFD4};
     for (int band = 0; band < 4; ++band)
         for (int y = 5; y < 12; ++y)
-            glyph.SetPixel(4 + band * 2 + (band == 3), y, bands[band]);
-    return glyph;
+            glyph.setPixelColor(4 + band * 2 + (band == 3), y, ToQColor(bands[band]));
+    return TBitmap(glyph);
 }
 
 TFlatButton* OkButton(QWidget* form, const QString& name, int left, int top)

@@ -223,11 +223,11 @@ void CanvasTest::brushCopyScalesAndPaintsTheTransparentColourInTheBrush()
 {
     // Each source pixel becomes a 2 x 2 block; lime is the transparent colour.
     const TColor source[2][4] = {{clLime, clRed, clBlue, clLime}, {clRed, clLime, clRed, clBlue}};
-    TBitmap bitmap;
-    bitmap.SetSize(4, 2);
+    QImage picture(4, 2, QImage::Format_RGB32);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 4; ++x)
-            bitmap.SetPixel(x, y, source[y][x]);
+            picture.setPixelColor(x, y, ToQColor(source[y][x]));
+    const TBitmap bitmap(picture);
 
     canvas->SetBrushColor(clYellow);
     canvas->BrushCopy(Rect(10, 10, 18, 14), bitmap, Rect(0, 0, 4, 2), clLime);

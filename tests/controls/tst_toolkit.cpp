@@ -47,7 +47,7 @@ void TestToolkit::pageControlTellsOfUserChangesOnly()
     QCOMPARE(changes, 0);
 
     pages.SetActivePage(third);
-    QCOMPARE(pages.ActivePage(), third);
+    QCOMPARE(pages.currentWidget(), third);
     QCOMPARE(changes, 0);
 
     QTabBar* tabs = pages.tabBar();
@@ -55,15 +55,15 @@ void TestToolkit::pageControlTellsOfUserChangesOnly()
     QCOMPARE(changes, 0); // the tab already in front
 
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-    QCOMPARE(pages.ActivePage(), second);
+    QCOMPARE(pages.currentWidget(), second);
     QCOMPARE(changes, 1);
 
     QTest::keyClick(tabs, Qt::Key_Left);
-    QCOMPARE(pages.ActivePage(), first);
+    QCOMPARE(pages.currentWidget(), first);
     QCOMPARE(changes, 2);
 
     QTest::keyClick(tabs, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(pages.ActivePage(), third);
+    QCOMPARE(pages.currentWidget(), third);
     QCOMPARE(changes, 3);
 
     // A wheel turn over the tabs changes nothing.
@@ -71,7 +71,7 @@ void TestToolkit::pageControlTellsOfUserChangesOnly()
                       QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
                       false);
     QApplication::sendEvent(tabs, &wheel);
-    QCOMPARE(pages.ActivePage(), third);
+    QCOMPARE(pages.currentWidget(), third);
     QCOMPARE(changes, 3);
 }
 
