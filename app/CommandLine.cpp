@@ -9,9 +9,9 @@
 namespace {
 
 constexpr std::array<std::pair<std::string_view, TCommandLineRequest>, 3> Options{{
-    {"--help", TCommandLineRequest::Help},
-    {"-h", TCommandLineRequest::Help},
-    {"--version", TCommandLineRequest::Version},
+    {"--help", rqHelp},
+    {"-h", rqHelp},
+    {"--version", rqVersion},
 }};
 
 constexpr char Usage[] =
@@ -46,7 +46,7 @@ TCommandLineRequest ReadCommandLine(int argc, const char* const* argv)
                 return request;
         }
     }
-    return TCommandLineRequest::Run;
+    return rqRun;
 }
 
 std::string UsageText()

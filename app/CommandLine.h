@@ -8,10 +8,10 @@
 
 #include <string>
 
-enum class TCommandLineRequest {
-    Run,
-    Help,
-    Version
+enum TCommandLineRequest {
+    rqRun,
+    rqHelp,
+    rqVersion
 };
 
 // The first of --help, -h and --version among the arguments decides; none

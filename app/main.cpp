@@ -28,18 +28,18 @@ int main(int argc, char* argv[])
 {
     // The command line's answers need neither Qt nor a desktop.
     switch (ReadCommandLine(argc, argv)) {
-    case TCommandLineRequest::Help:
+    case rqHelp:
         Print(stdout, UsageText());
         return 0;
-    case TCommandLineRequest::Version:
+    case rqVersion:
         Print(stdout, VersionLine());
         return 0;
-    case TCommandLineRequest::Run:
+    case rqRun:
         break;
     }
     const TWindowSystemSettings settings = CurrentWindowSystemSettings(argc, argv);
     const TWindowSystem windowSystem = ChooseWindowSystem(settings);
-    if (windowSystem == TWindowSystem::NoDesktop) {
+    if (windowSystem == wsNoDesktop) {
         Print(stderr, NoDesktopLine());
         return 1;
     }

@@ -69,7 +69,7 @@ void TFlatButton::Paint()
     // Only a repaint hands the canvas the button's font; the looks the mouse
     // draws use the one it already holds.
     Canvas()->Font()->Assign(*Font());
-    DrawLook(TLook::Normal);
+    DrawLook(lkNormal);
 }
 
 void TFlatButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
@@ -82,7 +82,7 @@ void TFlatButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y
     if (onMouseDown)
         onMouseDown(this, button, shift, x, y);
     if (alive)
-        DrawLook(TLook::Pressed);
+        DrawLook(lkPressed);
 }
 
 void TFlatButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
@@ -97,7 +97,7 @@ void TFlatButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
     // things about: ask where the pointer is now, and what lies under it,
     // disabled controls included.
     if (alive && QApplication::widgetAt(QCursor::pos()) == this)
-        DrawLook(TLook::Hover);
+        DrawLook(lkHover);
 }
 
 void TFlatButton::Click()
@@ -116,14 +116,14 @@ void TFlatButton::MouseEnter()
 {
     if (!enabled)
         return;
-    DrawLook(TLook::Hover);
+    DrawLook(lkHover);
     if (onMouseEnter)
         onMouseEnter(this);
 }
 
 void TFlatButton::MouseLeave()
 {
-    DrawLook(TLook::Normal);
+    DrawLook(lkNormal);
     if (enabled && onMouseLeave)
         onMouseLeave(this);
 }
@@ -135,13 +135,13 @@ void TFlatButton::DrawLook(TLook look)
     const int h = Height();
 
     switch (look) {
-    case TLook::Normal:
+    case lkNormal:
         canvas->SetBrushColor(color);
         break;
-    case TLook::Hover:
+    case lkHover:
         canvas->SetBrushColor(colorOver);
         break;
-    case TLook::Pressed:
+    case lkPressed:
         canvas->SetBrushColor(colorDown);
         break;
     }
@@ -149,19 +149,19 @@ void TFlatButton::DrawLook(TLook look)
 
     // The pressed look keeps whatever text colour the last drawing left, which
     // after the pointer came over is ColorOverCaption.
-    if (look == TLook::Normal)
+    if (look == lkNormal)
         canvas->Font()->SetColor(Font()->Color());
-    else if (look == TLook::Hover)
+    else if (look == lkHover)
         canvas->Font()->SetColor(colorOverCaption);
 
-    DrawContent(look == TLook::Pressed ? 1 : 0);
+    DrawContent(look == lkPressed ? 1 : 0);
 
     canvas->SetBrushColor(colorBorder);
     canvas->FrameRect(Rect(0, 0, w, h));
 
-    if (look == TLook::Hover)
+    if (look == lkHover)
         DrawBevel(BevelLight, BevelDark);
-    else if (look == TLook::Pressed)
+    else if (look == lkPressed)
         DrawBevel(BevelDark, BevelLight);
 }
 

@@ -21,18 +21,18 @@ TEST(CommandLine, OptionsAndWhatIsPassedOver)
         std::vector<const char*> arguments;
         TCommandLineRequest request;
     } cases[] = {
-        {"none", {}, TCommandLineRequest::Run},
-        {"help", {"--help"}, TCommandLineRequest::Help},
-        {"short help", {"-h"}, TCommandLineRequest::Help},
-        {"version", {"--version"}, TCommandLineRequest::Version},
-        {"a file is passed over", {"resistor.txt"}, TCommandLineRequest::Run},
-        {"after other arguments", {"resistor.txt", "--version"}, TCommandLineRequest::Version},
-        {"after Qt's own", {"-platform", "offscreen", "-h"}, TCommandLineRequest::Help},
-        {"the first decides", {"--version", "--help"}, TCommandLineRequest::Version},
-        {"nothing after --", {"--", "--help"}, TCommandLineRequest::Run},
-        {"no abbreviation", {"--vers"}, TCommandLineRequest::Run},
-        {"no short version", {"-v"}, TCommandLineRequest::Run},
-        {"no value", {"--help=yes"}, TCommandLineRequest::Run},
+        {"none", {}, rqRun},
+        {"help", {"--help"}, rqHelp},
+        {"short help", {"-h"}, rqHelp},
+        {"version", {"--version"}, rqVersion},
+        {"a file is passed over", {"resistor.txt"}, rqRun},
+        {"after other arguments", {"resistor.txt", "--version"}, rqVersion},
+        {"after Qt's own", {"-platform", "offscreen", "-h"}, rqHelp},
+        {"the first decides", {"--version", "--help"}, rqVersion},
+        {"nothing after --", {"--", "--help"}, rqRun},
+        {"no abbreviation", {"--vers"}, rqRun},
+        {"no short version", {"-v"}, rqRun},
+        {"no value", {"--help=yes"}, rqRun},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Read(c.arguments), c.request) << c.name;
