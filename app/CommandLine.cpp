@@ -11,9 +11,9 @@
 namespace {
 
 constexpr std::array<std::pair<std::string_view, TCommandLineRequest>, 3> Options{{
-    {"--help", TCommandLineRequest::Help},
-    {"-h", TCommandLineRequest::Help},
-    {"--version", TCommandLineRequest::Version},
+    {"--help", rqHelp},
+    {"-h", rqHelp},
+    {"--version", rqVersion},
 }};
 
 constexpr std::string_view ValueOption = "--value";
@@ -75,7 +75,7 @@ constexpr char NoDesktop[] =
 TCommandLine WrongUse(const std::string& czech, const std::string& english)
 {
     TCommandLine commandLine;
-    commandLine.request = TCommandLineRequest::WrongUse;
+    commandLine.request = rqWrongUse;
     commandLine.wrongUse = "odpornik: " + czech + " / " + english + "\n";
     return commandLine;
 }
@@ -143,16 +143,16 @@ TCommandLine ReadValueOrColors(std::span<const std::string_view> arguments)
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (IsOption(argument, ValueOption)) {
-            if (commandLine.request == TCommandLineRequest::Value)
+            if (commandLine.request == rqValue)
                 return WrongUse("--value je uvedeno dvakrát", "--value is given twice");
-            if (commandLine.request == TCommandLineRequest::Colors)
+            if (commandLine.request == rqColors)
                 return WrongUse("--value a --colors nejdou spolu",
                                 "--value and --colors do not go together");
             const auto text = OptionText(arguments, i, ValueOption);
             if (!text)
                 return WrongUse("za --value chybí hodnota, například --value 4k7",
                                 "--value needs a value, for example --value 4k7");
-            commandLine.request = TCommandLineRequest::Value;
+            commandLine.request = rqValue;
             commandLine.value = std::string(*text);
         } else if (IsOption(argument, BandsOption)) {
             if (commandLine.bandCount)
@@ -168,12 +168,12 @@ TCommandLine ReadValueOrColors(std::span<const std::string_view> arguments)
                                 "--bands takes a band count of 3 to 6, not '" + shown + "'");
             }
         } else if (argument == ColorsOption) {
-            if (commandLine.request == TCommandLineRequest::Colors)
+            if (commandLine.request == rqColors)
                 return WrongUse("--colors je uvedeno dvakrát", "--colors is given twice");
-            if (commandLine.request == TCommandLineRequest::Value)
+            if (commandLine.request == rqValue)
                 return WrongUse("--value a --colors nejdou spolu",
                                 "--value and --colors do not go together");
-            commandLine.request = TCommandLineRequest::Colors;
+            commandLine.request = rqColors;
             // The colours run up to the next option; no colour name starts with "-".
             while (i + 1 < arguments.size() && !arguments[i + 1].starts_with('-'))
                 commandLine.colors.emplace_back(arguments[++i]);
@@ -181,7 +181,7 @@ TCommandLine ReadValueOrColors(std::span<const std::string_view> arguments)
             return UnknownArgument(argument);
         }
     }
-    if (commandLine.request == TCommandLineRequest::Colors) {
+    if (commandLine.request == rqColors) {
         if (commandLine.bandCount)
             return WrongUse("--bands ke --colors nepatří: počet proužků je počet barev",
                             "--bands does not go with --colors: the band count is the number "
@@ -234,23 +234,23 @@ TCommandLineAnswer AnswerCommandLine(const TCommandLine& commandLine)
 {
     TCommandLineAnswer answer;
     switch (commandLine.request) {
-    case TCommandLineRequest::Help:
+    case rqHelp:
         answer.output = UsageText();
         break;
-    case TCommandLineRequest::Version:
+    case rqVersion:
         answer.output = VersionLine();
         break;
-    case TCommandLineRequest::Value:
+    case rqValue:
         answer = AnswerValue(commandLine.value, commandLine.bandCount);
         break;
-    case TCommandLineRequest::Colors:
+    case rqColors:
         answer = AnswerColors(commandLine.colors);
         break;
-    case TCommandLineRequest::WrongUse:
+    case rqWrongUse:
         answer.errors = commandLine.wrongUse;
         answer.exitCode = ExitWrongUse;
         break;
-    case TCommandLineRequest::Run:
+    case rqRun:
         break;
     }
     return answer;

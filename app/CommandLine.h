@@ -16,18 +16,18 @@
 #include <string_view>
 #include <vector>
 
-enum class TCommandLineRequest {
-    Run,
-    Help,
-    Version,
-    Value,
-    Colors,
-    WrongUse
+enum TCommandLineRequest {
+    rqRun,
+    rqHelp,
+    rqVersion,
+    rqValue,
+    rqColors,
+    rqWrongUse
 };
 
 struct TCommandLine
 {
-    TCommandLineRequest request = TCommandLineRequest::Run;
+    TCommandLineRequest request = rqRun;
     std::string value;               // --value's text
     std::optional<int> bandCount;    // --bands, 3 to 6
     std::vector<std::string> colors; // --colors' names, 3 to 6 of them

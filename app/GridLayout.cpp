@@ -63,22 +63,12 @@ std::string SelectorHint(int band)
     return "  " + HeaderCaption(band);
 }
 
-const TGridTab* GridTabFor(int bandCount)
+TBandChoices ChoicesOf(const TReading& reading)
 {
-    for (const TGridTab& tab : GridTabs) {
-        if (tab.bandCount == bandCount)
-            return &tab;
-    }
-    return nullptr;
-}
-
-const TSelector* FindSelector(int panel)
-{
-    for (std::size_t index = 0; index < Selectors.size(); ++index) {
-        if (PanelNumbers[index] == panel)
-            return &Selectors[index];
-    }
-    return nullptr;
+    TBandChoices choices{};
+    for (int band = 1; band <= MaxBandCount; ++band)
+        choices[static_cast<std::size_t>(band - 1)] = BandColorOf(reading.Marker(band));
+    return choices;
 }
 
 namespace {

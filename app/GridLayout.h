@@ -1,11 +1,13 @@
 // Where the main window puts its selector grids: one tab sheet per band count
-// with its caption, the columns of each grid with their headers, one row per
-// colour, and the name and hint of every selector panel. Plain tables; the
-// window makes its controls from them. And how the keyboard focus moves in a
-// grid: the window asks here where a key takes it.
+// with its caption and its band-count menu item, the columns of each grid
+// with their headers, one row per colour, and the name and hint of every
+// selector panel. Plain tables; the window makes its controls from them. And
+// how the keyboard focus moves in a grid: the window asks here where a key
+// takes it.
 #pragma once
 
 #include "reading/Selectors.h"
+#include "reading/TReading.h"
 
 #include <array>
 #include <optional>
@@ -14,8 +16,9 @@
 
 struct TGridTab
 {
-    std::string_view sheetName; // "TabSheet3"
-    std::string_view caption;   // "3 proužky"
+    std::string_view sheetName;     // "TabSheet3"
+    std::string_view caption;       // "3 proužky"
+    std::string_view bandCountItem; // "N3prouky1": the menu item of its band count
     int bandCount;
     std::array<int, MaxBandCount> columnLefts; // the first bandCount entries are used
     int columnWidth;
@@ -26,10 +29,10 @@ struct TGridTab
 // In page-control order, which is band-count order: 3, 4, 5 and 6 bands.
 inline constexpr std::array<TGridTab, 4> GridTabs{{
     // clang-format off
-    {"TabSheet3", "3 proužky", 3, {16, 152, 288},               121, {"Panel100", "Panel101", "Panel102"},                                   103},
-    {"TabSheet1", "4 proužky", 4, {40, 128, 216, 304},          81,  {"Panel41", "Panel42", "Panel43", "Panel44"},                           2},
-    {"TabSheet2", "5 proužků", 5, {16, 96, 176, 256, 336},      73,  {"Panel1", "Panel46", "Panel47", "Panel48", "Panel49"},                 50},
-    {"TabSheet4", "6 proužků", 6, {0, 72, 144, 216, 288, 360},  65,  {"Panel134", "Panel135", "Panel136", "Panel137", "Panel138", "Panel139"}, 140},
+    {"TabSheet3", "3 proužky", "N3prouky1", 3, {16, 152, 288},               121, {"Panel100", "Panel101", "Panel102"},                                   103},
+    {"TabSheet1", "4 proužky", "N4prouky1", 4, {40, 128, 216, 304},          81,  {"Panel41", "Panel42", "Panel43", "Panel44"},                           2},
+    {"TabSheet2", "5 proužků", "N5prouk1",  5, {16, 96, 176, 256, 336},      73,  {"Panel1", "Panel46", "Panel47", "Panel48", "Panel49"},                 50},
+    {"TabSheet4", "6 proužků", "N6prouk1",  6, {0, 72, 144, 216, 288, 360},  65,  {"Panel134", "Panel135", "Panel136", "Panel137", "Panel138", "Panel139"}, 140},
     // clang-format on
 }};
 
@@ -50,11 +53,9 @@ int SelectorTop(TBandColor color);
 // order, column after column, from the tab's first panel.
 int PanelNumber(const TSelector& selector);
 
-std::string PanelName(int panel);          // "Panel23"
-std::string HeaderCaption(int band);       // "2.proužek"
-std::string SelectorHint(int band);        // "  2.proužek"
-const TGridTab* GridTabFor(int bandCount); // null for an invalid count
-const TSelector* FindSelector(int panel);  // null for no selector panel
+std::string PanelName(int panel);                     // "Panel23"
+std::string HeaderCaption(int band);                  // "2.proužek"
+std::string SelectorHint(int band);                   // "  2.proužek"
 std::size_t SelectorIndex(const TSelector& selector); // in Selectors; its size for none
 
 // The keys that move the keyboard focus within a grid.
@@ -69,6 +70,9 @@ enum TGridKey {
 
 // The colour each band has chosen, band 1 first; none where it has none yet.
 using TBandChoices = std::array<std::optional<TBandColor>, MaxBandCount>;
+
+// The colours a reading's markers show: the choices it holds.
+TBandChoices ChoicesOf(const TReading& reading);
 
 // Where the focus goes from a selector on a key. Up and Down move within the
 // band's column, Home and End to its first and last selector. Right and Left

@@ -76,7 +76,7 @@ TCommandLineAnswer AnswerValue(std::string_view text, std::optional<int> bandCou
     const TValueBands& bands = std::get<TValueBands>(outcome);
     const std::vector<TBandColor> colors = WithUsualParts(bands);
     TCommandLineAnswer answer;
-    answer.output = std::string(GridTabFor(bands.bandCount)->caption) + ": " +
+    answer.output = std::string(GridTabs[std::size_t(bands.bandCount - MinBandCount)].caption) + ": " +
                     Listed(colors, BandColorName) + "\n" + ReadingLineOf(colors) +
                     ESeriesLine(request.ohms);
     return answer;

@@ -3,6 +3,8 @@
 #include "app/TMain.h"
 #include "resources/Version.h"
 #include "toolkit/accessibility/Accessibility.h"
+#include "toolkit/controls/TGraphicControl.h"
+#include "toolkit/input/TClickTracker.h"
 #include "toolkit/look/ProgramLook.h"
 #include "toolkit/platform/ConsoleOutput.h"
 #include "toolkit/platform/TWindowSystemStart.h"
@@ -15,7 +17,7 @@ int main(int argc, char* argv[])
 {
     // The command line's answers need neither Qt nor a desktop.
     const TCommandLine commandLine = ReadCommandLine(argc, argv);
-    if (commandLine.request != TCommandLineRequest::Run) {
+    if (commandLine.request != rqRun) {
         const TCommandLineAnswer answer = AnswerCommandLine(commandLine);
         WriteToConsole(TConsoleStream::Output, answer.output);
         WriteToConsole(TConsoleStream::Error, answer.errors);
@@ -23,7 +25,7 @@ int main(int argc, char* argv[])
     }
     const TWindowSystemSettings settings = CurrentWindowSystemSettings(argc, argv);
     const TWindowSystem windowSystem = ChooseWindowSystem(settings);
-    if (windowSystem == TWindowSystem::NoDesktop) {
+    if (windowSystem == wsNoDesktop) {
         WriteToConsole(TConsoleStream::Error, NoDesktopLine());
         return ExitCannotShow;
     }
@@ -40,6 +42,9 @@ int main(int argc, char* argv[])
     UseProgramLook();
     InstallAccessibility();
     ChooseWindowSystemBackEnd();
+    // What our windowless controls need in every window: a repaint where a
+    // window shows again.
+    RepaintWindowlessControlsOnExpose();
 
     TMain mainWindow;
     mainWindow.show();

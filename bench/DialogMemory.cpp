@@ -16,6 +16,8 @@
 #define Q_TEST_QPIXMAPCACHE // for QPixmapCache::totalUsed()
 
 #include "app/TMain.h"
+#include "toolkit/controls/TGraphicControl.h"
+#include "toolkit/input/TClickTracker.h"
 #include "toolkit/look/ProgramLook.h"
 
 #include <QAction>
@@ -67,6 +69,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     UseProgramLook();
+    RepaintWindowlessControlsOnExpose();
 
     const std::map<QString, QString> items{
         {QStringLiteral("About"), QStringLiteral("Oprogramu2")},

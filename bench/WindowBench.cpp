@@ -14,7 +14,9 @@
 #include "BenchTable.h"
 #include "app/GridLayout.h"
 #include "app/TMain.h"
+#include "toolkit/controls/TGraphicControl.h"
 #include "toolkit/controls/Utf8.h"
+#include "toolkit/input/TClickTracker.h"
 #include "toolkit/look/ProgramLook.h"
 
 #include <QAction>
@@ -205,6 +207,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     UseProgramLook();
+    RepaintWindowlessControlsOnExpose();
     std::vector<std::string> args(argv + 1, argv + argc);
     const bool header = std::erase(args, std::string("--no-header")) == 0;
     const int rounds = !args.empty() ? std::max(1, std::atoi(args[0].c_str())) : 200;
@@ -242,13 +245,12 @@ int main(int argc, char* argv[])
     // changes, and their repaint.
     ClickTab(tabRow, 1);
     ClickTab(referenceTabRow, 1);
-    const TGridTab* four = GridTabFor(4);
     const auto fourBands = SelectorsOf(4);
     QWidget* firstColours[2] = {
         window.findChild<QWidget*>(QString::fromStdString(PanelName(PanelNumber(fourBands[0])))),
         window.findChild<QWidget*>(QString::fromStdString(PanelName(PanelNumber(fourBands[1]))))};
     auto* marker = window.findChild<QWidget*>(QStringLiteral("prvni"));
-    if (!four || !firstColours[0] || !firstColours[1] || !marker)
+    if (!firstColours[0] || !firstColours[1] || !marker)
         Fail("selectors not found");
     const TPaintCounter markerPaints(marker);
     const TPaintCounter referencePaints(reference.marker);

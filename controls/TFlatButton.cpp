@@ -1,7 +1,7 @@
 #include "controls/TFlatButton.h"
 
-#include "toolkit/input/MousePointer.h"
-
+#include <QApplication>
+#include <QCursor>
 #include <QPointer>
 
 namespace {
@@ -13,7 +13,7 @@ constexpr TColor BevelDark = 0x4F4F4F;
 
 TFlatButton::TFlatButton(QObject* owner) : TGraphicControl(owner)
 {
-    SetBounds(Left(), Top(), 86, 22);
+    resize(86, 22);
     color = clBtnFace;
     colorOverCaption = clBlack;
     colorOver = 0x0ABED8;
@@ -69,7 +69,7 @@ void TFlatButton::Paint()
     // Only a repaint hands the canvas the button's font; the looks the mouse
     // draws use the one it already holds.
     Canvas()->Font()->Assign(*Font());
-    DrawLook(TLook::Normal);
+    DrawLook(lkNormal);
 }
 
 void TFlatButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
@@ -82,7 +82,7 @@ void TFlatButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y
     if (onMouseDown)
         onMouseDown(this, button, shift, x, y);
     if (alive)
-        DrawLook(TLook::Pressed);
+        DrawLook(lkPressed);
 }
 
 void TFlatButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
@@ -94,9 +94,10 @@ void TFlatButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
     if (onMouseUp)
         onMouseUp(this, button, shift, x, y);
     // The handlers run just before (the click's and this one) may have moved
-    // things about: ask where the pointer is now.
-    if (alive && ControlAtPos(PointerPos()) == this)
-        DrawLook(TLook::Hover);
+    // things about: ask where the pointer is now, and what lies under it,
+    // disabled controls included.
+    if (alive && QApplication::widgetAt(QCursor::pos()) == this)
+        DrawLook(lkHover);
 }
 
 void TFlatButton::Click()
@@ -115,14 +116,14 @@ void TFlatButton::MouseEnter()
 {
     if (!enabled)
         return;
-    DrawLook(TLook::Hover);
+    DrawLook(lkHover);
     if (onMouseEnter)
         onMouseEnter(this);
 }
 
 void TFlatButton::MouseLeave()
 {
-    DrawLook(TLook::Normal);
+    DrawLook(lkNormal);
     if (enabled && onMouseLeave)
         onMouseLeave(this);
 }
@@ -136,13 +137,13 @@ void TFlatButton::DrawLook(TLook look)
     const int h = Height();
 
     switch (look) {
-    case TLook::Normal:
+    case lkNormal:
         canvas->SetBrushColor(color);
         break;
-    case TLook::Hover:
+    case lkHover:
         canvas->SetBrushColor(colorOver);
         break;
-    case TLook::Pressed:
+    case lkPressed:
         canvas->SetBrushColor(colorDown);
         break;
     }
@@ -150,19 +151,19 @@ void TFlatButton::DrawLook(TLook look)
 
     // The pressed look keeps whatever text colour the last drawing left, which
     // after the pointer came over is ColorOverCaption.
-    if (look == TLook::Normal)
+    if (look == lkNormal)
         canvas->Font()->SetColor(Font()->Color());
-    else if (look == TLook::Hover)
+    else if (look == lkHover)
         canvas->Font()->SetColor(colorOverCaption);
 
-    DrawContent(look == TLook::Pressed ? 1 : 0);
+    DrawContent(look == lkPressed ? 1 : 0);
 
     canvas->SetBrushColor(colorBorder);
     canvas->FrameRect(Rect(0, 0, w, h));
 
-    if (look == TLook::Hover)
+    if (look == lkHover)
         DrawBevel(BevelLight, BevelDark);
-    else if (look == TLook::Pressed)
+    else if (look == lkPressed)
         DrawBevel(BevelDark, BevelLight);
 }
 

@@ -87,10 +87,10 @@ protected:
     void MouseLeave() override;
 
 private:
-    enum class TLook {
-        Normal,
-        Hover,
-        Pressed
+    enum TLook {
+        lkNormal,
+        lkHover,
+        lkPressed
     };
 
     void DrawLook(TLook look);

@@ -1,13 +1,12 @@
 #include "dialogs/THelpDialog.h"
 
 #include "controls/TFlatButton.h"
+#include "resources/AuthorLinks.h"
 #include "resources/Version.h"
-#include "toolkit/controls/AuthorLinks.h"
 #include "toolkit/controls/TLinkLabel.h"
 #include "toolkit/controls/TMemo.h"
+#include "toolkit/controls/TScrollBox.h"
 #include "toolkit/look/SystemLook.h"
-
-#include <QScrollArea>
 
 namespace {
 
@@ -139,44 +138,20 @@ QString MemoText(const char* rawLines)
     return text;
 }
 
-// A box with a single sunken border on the dialog's face, scrolling its
-// contents when they reach beyond it; it never takes the focus itself.
-QScrollArea* MakeScrollBox(QWidget* form, const QRect& bounds)
+// The memo of fixed text in its scroll box, which scrolls it. The memo takes
+// the focus, with the caret at the start of the text.
+TMemo* MakeMemoInScrollBox(QWidget* form, const QRect& boxBounds, const QRect& memoBounds,
+                           const QString& text)
 {
-    auto* box = new QScrollArea(form);
-    box->setObjectName(QStringLiteral("ScrollBox1"));
-    box->setGeometry(bounds);
-    // The classic two-pixel sunken edge, drawn alike by every Qt style.
-    box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // The box scrolls its contents at their own size; it never stretches them.
-    box->setWidgetResizable(false);
-    FillBackground(box->viewport(), clBtnFace);
-    return box;
-}
+    auto* box = new TScrollBox(form, QStringLiteral("ScrollBox1"));
+    box->setGeometry(boxBounds);
 
-// The memo of fixed text, placed in the box at bounds: the box scrolls it.
-// It takes the focus, with the caret at the start of the text.
-TMemo* MakeMemo(QScrollArea* box, const QRect& bounds, const QString& text)
-{
-    // The box scrolls one widget at its top-left corner, so the memo sits on a
-    // plain face that reaches exactly to the memo's right and bottom edges:
-    // the box's scroll range is then that of the memo's edges.
-    auto* contents = new QWidget;
-    contents->setObjectName(QStringLiteral("ScrollBox1Contents"));
-    contents->resize(bounds.x() + bounds.width(), bounds.y() + bounds.height());
-    FillBackground(contents, clBtnFace);
-
-    auto* memo = new TMemo(contents, QStringLiteral("Memo1"));
-    memo->setGeometry(bounds);
+    auto* memo = new TMemo(box->Face(), QStringLiteral("Memo1"));
+    box->Place(memo, memoBounds);
     memo->setFont(FormFontAsLaidOut());
     memo->SetLines(text, MemoLinePitch, MemoSideMargin);
     SetControlColor(memo, QPalette::Base, clBtnFace);
     SetControlColor(memo, QPalette::Text, clWindowText);
-
-    box->setWidget(contents);
     memo->setFocus();
     return memo;
 }
@@ -186,9 +161,9 @@ TMemo* MakeMemo(QScrollArea* box, const QRect& bounds, const QString& text)
 TFlatButton* MakeOkButton(QWidget* form, const QRect& bounds, TColor border, int fontHeight)
 {
     auto* button = new TFlatButton(form);
-    button->SetName(QStringLiteral("FlatButton1"));
+    button->setObjectName(QStringLiteral("FlatButton1"));
     button->SetParent(form);
-    button->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    button->setGeometry(bounds);
     button->SetCaption(QStringLiteral("OK"));
     button->SetColor(clBtnFace);
     button->SetColorBorder(border);
@@ -232,7 +207,7 @@ THelpDialog::THelpDialog(THelpPage page)
 {
     const THelpText& text = HelpTexts[page];
     const auto makeBox = [&] {
-        MakeMemo(MakeScrollBox(this, text.scrollBox), text.memo, MemoText(text.memoLines));
+        MakeMemoInScrollBox(this, text.scrollBox, text.memo, MemoText(text.memoLines));
     };
     const auto makeButton = [&] {
         TFlatButton* button =

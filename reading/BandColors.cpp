@@ -130,6 +130,22 @@ template <typename Table> constexpr bool RowsInColorOrder(const Table& table)
     return true;
 }
 
+// A marker's colour names its band colour: the values are all different, and
+// none is the empty marker's.
+constexpr bool ValuesTellColorsApart()
+{
+    for (std::size_t i = 0; i < BandColorTable.size(); ++i) {
+        if (BandColorTable[i].value == clBandEmpty)
+            return false;
+        for (std::size_t j = i + 1; j < BandColorTable.size(); ++j) {
+            if (BandColorTable[i].value == BandColorTable[j].value)
+                return false;
+        }
+    }
+    return true;
+}
+
+static_assert(ValuesTellColorsApart());
 static_assert(RowsInColorOrder(BandColorTable));
 static_assert(RowsInColorOrder(DigitTable));
 static_assert(RowsInColorOrder(ToleranceTable));
@@ -165,6 +181,15 @@ TColor BandColorValue(TBandColor color)
 TColor BandCaptionColor(TBandColor color)
 {
     return IsValidColor(color) ? BandColorTable[color].captionColor : clWindowText;
+}
+
+std::optional<TBandColor> BandColorOf(TColor value)
+{
+    for (const TBandColorRow& row : BandColorTable) {
+        if (row.value == value)
+            return row.key;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string_view> DigitText(TBandColor color)

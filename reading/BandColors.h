@@ -63,6 +63,10 @@ std::string_view BandColorName(TBandColor color);
 TColor BandColorValue(TBandColor color);
 TColor BandCaptionColor(TBandColor color);
 
+// The band colour whose value a marker shows. Every band colour has a value
+// of its own, none of them clBandEmpty, which gives nothing.
+std::optional<TBandColor> BandColorOf(TColor value);
+
 namespace band_layout {
 
 // The roles of the bands, band 1 first.

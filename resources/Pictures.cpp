@@ -63,10 +63,10 @@ template <std::size_t N> double EdgeAt(const std::array<double, N>& edges, doubl
     return edges[above] + (edges[above + 1] - edges[above]) * t;
 }
 
-enum class TShape {
-    Background,
-    Body,
-    Lead
+enum TShape {
+    shBackground,
+    shBody,
+    shLead
 };
 
 // The shapes along one row of the top-left quarter: the edges that depend on
@@ -85,10 +85,10 @@ public:
     TShape At(double x) const
     {
         if (body && x >= capLeft && (middle || x < capRight))
-            return TShape::Body;
+            return shBody;
         if (lead && x < BodyLeft)
-            return TShape::Lead;
-        return TShape::Background;
+            return shLead;
+        return shBackground;
     }
 
 private:
@@ -113,7 +113,7 @@ QImage ResistorPicture(qreal devicePixelRatio)
     // the leads): such a row is copied, and marked as a repeat.
     const int stride = width + 2;
     const auto rowBytes = static_cast<std::size_t>(stride) * sizeof(TShape);
-    std::vector<TShape> shapes(static_cast<std::size_t>(stride * (height + 2)), TShape::Background);
+    std::vector<TShape> shapes(static_cast<std::size_t>(stride * (height + 2)), shBackground);
     const auto shapeRow = [&](int y) {
         return shapes.data() + static_cast<std::ptrdiff_t>(y + 1) * stride + 1;
     };
@@ -157,7 +157,7 @@ QImage ResistorPicture(qreal devicePixelRatio)
         const TShape* below = shapeRow(y + 1);
         for (int x = 0; x < width; ++x) {
             const TShape shape = here[x];
-            if (shape == TShape::Background) {
+            if (shape == shBackground) {
                 line[x] = PictureBackground;
                 continue;
             }
@@ -165,12 +165,12 @@ QImage ResistorPicture(qreal devicePixelRatio)
             // into the body, so the body's rim is drawn across the lead's end;
             // at the picture's edge the lead is closed.
             const auto outside = [shape](TShape next) {
-                return next == TShape::Background ||
-                       (shape == TShape::Body && next == TShape::Lead);
+                return next == shBackground ||
+                       (shape == shBody && next == shLead);
             };
             const bool rim = x == 0 || x == width - 1 || outside(here[x - 1]) ||
                              outside(here[x + 1]) || outside(above[x]) || outside(below[x]);
-            line[x] = rim ? Outline : shape == TShape::Body ? BodyFill : Lead;
+            line[x] = rim ? Outline : shape == shBody ? BodyFill : Lead;
         }
     }
     return image;

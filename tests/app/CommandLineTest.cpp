@@ -23,24 +23,24 @@ TEST(CommandLine, OptionsAndWhatIsPassedOver)
         std::vector<const char*> arguments;
         TCommandLineRequest request;
     } cases[] = {
-        {"none", {}, TCommandLineRequest::Run},
-        {"help", {"--help"}, TCommandLineRequest::Help},
-        {"short help", {"-h"}, TCommandLineRequest::Help},
-        {"version", {"--version"}, TCommandLineRequest::Version},
-        {"a file is passed over", {"resistor.txt"}, TCommandLineRequest::Run},
-        {"after other arguments", {"resistor.txt", "--version"}, TCommandLineRequest::Version},
-        {"after Qt's own", {"-platform", "offscreen", "-h"}, TCommandLineRequest::Help},
-        {"Qt's own without --value", {"-platform", "offscreen"}, TCommandLineRequest::Run},
-        {"the first decides", {"--version", "--help"}, TCommandLineRequest::Version},
-        {"nothing after --", {"--", "--help"}, TCommandLineRequest::Run},
-        {"no --value after --", {"--", "--value", "4k7"}, TCommandLineRequest::Run},
-        {"no abbreviation", {"--vers"}, TCommandLineRequest::Run},
-        {"no short version", {"-v"}, TCommandLineRequest::Run},
-        {"no value", {"--help=yes"}, TCommandLineRequest::Run},
-        {"value", {"--value", "4k7"}, TCommandLineRequest::Value},
-        {"help wins over value", {"--value", "4k7", "--help"}, TCommandLineRequest::Help},
-        {"help as the value's text", {"--value", "--help"}, TCommandLineRequest::Value},
-        {"colours", {"--colors", "red", "red", "red"}, TCommandLineRequest::Colors},
+        {"none", {}, rqRun},
+        {"help", {"--help"}, rqHelp},
+        {"short help", {"-h"}, rqHelp},
+        {"version", {"--version"}, rqVersion},
+        {"a file is passed over", {"resistor.txt"}, rqRun},
+        {"after other arguments", {"resistor.txt", "--version"}, rqVersion},
+        {"after Qt's own", {"-platform", "offscreen", "-h"}, rqHelp},
+        {"Qt's own without --value", {"-platform", "offscreen"}, rqRun},
+        {"the first decides", {"--version", "--help"}, rqVersion},
+        {"nothing after --", {"--", "--help"}, rqRun},
+        {"no --value after --", {"--", "--value", "4k7"}, rqRun},
+        {"no abbreviation", {"--vers"}, rqRun},
+        {"no short version", {"-v"}, rqRun},
+        {"no value", {"--help=yes"}, rqRun},
+        {"value", {"--value", "4k7"}, rqValue},
+        {"help wins over value", {"--value", "4k7", "--help"}, rqHelp},
+        {"help as the value's text", {"--value", "--help"}, rqValue},
+        {"colours", {"--colors", "red", "red", "red"}, rqColors},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Read(c.arguments).request, c.request) << c.name;
@@ -52,7 +52,7 @@ TEST(CommandLine, WhatValueAndColoursTake)
     EXPECT_EQ(value.value, "-4k7"); // the next argument, whatever it looks like
     EXPECT_EQ(value.bandCount, 6);
     const TCommandLine attached = Read({"--bands=3", "--value=47k 20%"});
-    EXPECT_EQ(attached.request, TCommandLineRequest::Value);
+    EXPECT_EQ(attached.request, rqValue);
     EXPECT_EQ(attached.value, "47k 20%");
     EXPECT_EQ(attached.bandCount, 3);
     const TCommandLine colors = Read({"--colors", "Žlutá", "fialova", "RED"});
@@ -90,7 +90,7 @@ TEST(CommandLine, WrongUse)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const TCommandLine commandLine = Read(c.arguments);
-        ASSERT_EQ(commandLine.request, TCommandLineRequest::WrongUse);
+        ASSERT_EQ(commandLine.request, rqWrongUse);
         const std::string& line = commandLine.wrongUse;
         EXPECT_TRUE(line.starts_with("odpornik: ")) << line;
         EXPECT_NE(line.find(" / "), std::string::npos) << line;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,26 +16,36 @@ TEST(SelectorGrid, TabsInPageOrder)
     {
         const char* sheet;
         const char* caption;
+        const char* item;
         int bandCount;
         std::vector<int> lefts;
         int width;
         std::vector<std::string> headers;
     } expected[] = {
-        {"TabSheet3", "3 proužky", 3, {16, 152, 288}, 121, {"Panel100", "Panel101", "Panel102"}},
+        {"TabSheet3",
+         "3 proužky",
+         "N3prouky1",
+         3,
+         {16, 152, 288},
+         121,
+         {"Panel100", "Panel101", "Panel102"}},
         {"TabSheet1",
          "4 proužky",
+         "N4prouky1",
          4,
          {40, 128, 216, 304},
          81,
          {"Panel41", "Panel42", "Panel43", "Panel44"}},
         {"TabSheet2",
          "5 proužků",
+         "N5prouk1",
          5,
          {16, 96, 176, 256, 336},
          73,
          {"Panel1", "Panel46", "Panel47", "Panel48", "Panel49"}},
         {"TabSheet4",
          "6 proužků",
+         "N6prouk1",
          6,
          {0, 72, 144, 216, 288, 360},
          65,
@@ -46,25 +57,30 @@ TEST(SelectorGrid, TabsInPageOrder)
         SCOPED_TRACE(expected[i].sheet);
         EXPECT_EQ(tab.sheetName, expected[i].sheet);
         EXPECT_EQ(tab.caption, expected[i].caption);
+        EXPECT_EQ(tab.bandCountItem, expected[i].item);
         EXPECT_EQ(tab.bandCount, expected[i].bandCount);
         EXPECT_EQ(tab.columnWidth, expected[i].width);
         for (int column = 0; column < tab.bandCount; ++column) {
             EXPECT_EQ(tab.columnLefts[column], expected[i].lefts[column]);
             EXPECT_EQ(tab.headerNames[column], expected[i].headers[column]);
         }
-        EXPECT_EQ(GridTabFor(tab.bandCount), &tab);
     }
-    EXPECT_EQ(GridTabFor(7), nullptr);
+}
+
+// The selector of each panel number.
+std::map<int, TSelector> SelectorsByPanel()
+{
+    std::map<int, TSelector> byPanel;
+    for (const TSelector& selector : Selectors)
+        byPanel.emplace(PanelNumber(selector), selector);
+    return byPanel;
 }
 
 TEST(SelectorGrid, UniqueNames)
 {
     std::set<int> panels;
-    for (const TSelector& selector : Selectors) {
-        const int panel = PanelNumber(selector);
-        panels.insert(panel);
-        EXPECT_EQ(FindSelector(panel), &selector) << PanelName(panel);
-    }
+    for (const TSelector& selector : Selectors)
+        panels.insert(PanelNumber(selector));
     EXPECT_EQ(panels.size(), Selectors.size());
     // No selector shares a name with a column header.
     for (const TGridTab& tab : GridTabs) {
@@ -99,16 +115,17 @@ TEST(SelectorGrid, PanelsRunDownEachColumn)
         {6, 3, 159, 168, digit},      {6, 4, 169, 180, multiplier},
         {6, 5, 181, 188, tolerance},  {6, 6, 189, 195, tempCoefficient},
     };
+    const std::map<int, TSelector> byPanel = SelectorsByPanel();
     int covered = 0;
     for (const auto& column : columns) {
         SCOPED_TRACE(PanelName(column.first));
         std::string names;
         for (int panel = column.first; panel <= column.last; ++panel) {
-            const TSelector* selector = FindSelector(panel);
-            ASSERT_NE(selector, nullptr) << PanelName(panel);
-            EXPECT_EQ(selector->bandCount, column.bandCount);
-            EXPECT_EQ(selector->band, column.band);
-            names += std::string(BandColorName(selector->color)) + " ";
+            const auto selector = byPanel.find(panel);
+            ASSERT_NE(selector, byPanel.end()) << PanelName(panel);
+            EXPECT_EQ(selector->second.bandCount, column.bandCount);
+            EXPECT_EQ(selector->second.band, column.band);
+            names += std::string(BandColorName(selector->second.color)) + " ";
             ++covered;
         }
         EXPECT_EQ(names, column.names);
@@ -125,8 +142,9 @@ TEST(SelectorGrid, RowsCaptionsAndHints)
     EXPECT_EQ(PanelName(23), "Panel23");
     EXPECT_EQ(HeaderCaption(2), "2.proužek");
     EXPECT_EQ(SelectorHint(6), "  6.proužek");
-    EXPECT_EQ(FindSelector(1), nullptr); // a column header
-    EXPECT_EQ(FindSelector(196), nullptr);
+    const std::map<int, TSelector> byPanel = SelectorsByPanel();
+    EXPECT_FALSE(byPanel.count(1)); // a column header
+    EXPECT_FALSE(byPanel.count(196));
 }
 
 } // namespace

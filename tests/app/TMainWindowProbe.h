@@ -4,18 +4,25 @@
 //
 // The window makes the grid of a tab when the tab first comes to the front.
 // Find looks for a control that is not there yet on the other tabs as well,
-// by having every grid made (TPageControl::FillAllPages), as a user who had
-// looked at every tab would find them. Tests that click or point at a
-// selector on another tab bring its tab to the front as the user would.
+// by having every grid made (MakeAllGrids), as a user who had looked at every
+// tab would find them. Tests that click or point at a selector on another
+// tab bring its tab to the front as the user would.
+//
+// Before it makes the window, the probe installs the application-wide event
+// filters as main() does.
 #pragma once
 
 #include "app/TMain.h"
+#include "toolkit/controls/TGraphicControl.h"
 #include "toolkit/controls/TLabel.h"
 #include "toolkit/controls/TPageControl.h"
 #include "toolkit/controls/TPanel.h"
+#include "toolkit/input/TClickTracker.h"
 #include "toolkit/look/ProgramLook.h"
 #include "toolkit/look/SystemColors.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -27,6 +34,7 @@ class TMainWindowProbe
 public:
     TMainWindowProbe()
     {
+        RepaintWindowlessControlsOnExpose();
         window = std::make_unique<TMain>();
         window->show();
         window->activateWindow();
@@ -40,12 +48,27 @@ public:
     {
         T* found = window->findChild<T*>(name);
         if (!found) {
-            window->findChild<TPageControl*>(QStringLiteral("PageControl1"))->FillAllPages();
+            MakeAllGrids();
             found = window->findChild<T*>(name);
         }
         if (!found)
             qWarning("no control named %s", qPrintable(name));
         return found;
+    }
+
+    // Brings every tab to the front from code, which raises no change
+    // notification and so leaves the reading as it is, and then puts back
+    // the tab that was in front and the keyboard focus.
+    void MakeAllGrids() const
+    {
+        auto* pages = window->findChild<TPageControl*>(QStringLiteral("PageControl1"));
+        QWidget* front = pages->currentWidget();
+        const QPointer<QWidget> focus = QApplication::focusWidget();
+        for (int page = 0; page < pages->count(); ++page)
+            pages->SetActivePage(pages->widget(page));
+        pages->SetActivePage(front);
+        if (focus && focus != QApplication::focusWidget())
+            focus->setFocus(Qt::OtherFocusReason);
     }
 
     QString Caption(const QString& label) const { return Find<TLabel>(label)->Caption(); }

@@ -233,7 +233,7 @@ constexpr QRect ReadingPanelPlace(0, 8, 449, 105);
 
 QPoint SelectorCentre(const TSelector& selector)
 {
-    const TGridTab& tab = *GridTabFor(selector.bandCount);
+    const TGridTab& tab = GridTabs[std::size_t(selector.bandCount - MinBandCount)];
     return QRect(tab.columnLefts[std::size_t(selector.band - 1)], SelectorTop(selector.color),
                  tab.columnWidth, SelectorHeight)
         .center();

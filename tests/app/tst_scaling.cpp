@@ -247,7 +247,7 @@ void TestScaling::flatButtonLooks()
     form.resize(120, 60);
     auto* button = new TFlatButton(&form);
     button->SetParent(&form);
-    button->SetBounds(10, 10, 86, 22);
+    button->setGeometry(10, 10, 86, 22);
     button->SetColorBorder(0x0000FF); // red
     button->SetColorOver(0x999966);
     button->SetCaption(QStringLiteral("OK"));

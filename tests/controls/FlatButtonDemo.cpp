@@ -4,6 +4,7 @@
 // buttons the events a pointer would, once the form is on the screen; move
 // the real pointer over them and they behave as usual.
 #include "controls/TFlatButton.h"
+#include "toolkit/input/TClickTracker.h"
 #include "toolkit/look/SystemLook.h"
 
 #include <QApplication>
@@ -19,27 +20,26 @@ namespace {
 // is transparent.
 TBitmap ResistorGlyph()
 {
-    TBitmap glyph;
-    glyph.SetSize(16, 16);
-    glyph.Fill(clLime);
+    QImage glyph(16, 16, QImage::Format_RGB32);
+    glyph.fill(ToQColor(clLime));
     for (int x = 0; x < 16; ++x)
-        glyph.SetPixel(x, 8, clBlack); // the leads
+        glyph.setPixelColor(x, 8, ToQColor(clBlack)); // the leads
     for (int y = 5; y < 12; ++y)
         for (int x = 3; x < 13; ++x)
-            glyph.SetPixel(x, y, 0x8CC8E6); // the body
+            glyph.setPixelColor(x, y, ToQColor(0x8CC8E6)); // the body
     const TColor bands[] = {clYellow, 0xEE82EE, clRed, 0x37AFD4};
     for (int band = 0; band < 4; ++band)
         for (int y = 5; y < 12; ++y)
-            glyph.SetPixel(4 + band * 2 + (band == 3), y, bands[band]);
-    return glyph;
+            glyph.setPixelColor(4 + band * 2 + (band == 3), y, ToQColor(bands[band]));
+    return TBitmap(glyph);
 }
 
 TFlatButton* OkButton(QWidget* form, const QString& name, int left, int top)
 {
     auto* button = new TFlatButton(form);
-    button->SetName(name);
+    button->setObjectName(name);
     button->SetParent(form);
-    button->SetBounds(left, top, 145, 57);
+    button->setGeometry(left, top, 145, 57);
     button->SetCaption(QStringLiteral("OK"));
     button->SetColorBorder(clBtnText);
     button->SetColorOver(0x999966);
@@ -53,9 +53,9 @@ TFlatButton* OkButton(QWidget* form, const QString& name, int left, int top)
 TFlatButton* GlyphButton(QWidget* form, const QString& name, int left, int top)
 {
     auto* button = new TFlatButton(form);
-    button->SetName(name);
+    button->setObjectName(name);
     button->SetParent(form);
-    button->SetBounds(left + 30, top, 86, 22);
+    button->setGeometry(left + 30, top, 86, 22);
     button->SetCaption(QStringLiteral("Číst"));
     const TBitmap glyph = ResistorGlyph();
     button->SetGlyph(&glyph);
@@ -91,6 +91,7 @@ void PointerPresses(QWidget* button)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    RepaintWindowlessControlsOnExpose();
 
     QWidget form;
     form.setObjectName(QStringLiteral("FlatButtonDemo"));

@@ -17,9 +17,9 @@ constexpr TColor BevelDark = 0x4F4F4F;
 inline TFlatButton* MakeFixtureButton(QWidget* host)
 {
     auto* button = new TFlatButton(host);
-    button->SetName(QStringLiteral("FlatButton1"));
+    button->setObjectName(QStringLiteral("FlatButton1"));
     button->SetParent(host);
-    button->SetBounds(10, 10, 86, 22);
+    button->setGeometry(10, 10, 86, 22);
     button->Font()->SetName(QStringLiteral("Arial"));
     button->Font()->SetHeight(12);
     button->SetColorOver(0x999966);

@@ -19,23 +19,23 @@ TEST(WindowSystemChoice, ByDisplaysAndTheUsersPlatform)
         TWindowSystemSettings settings;
         TWindowSystem choice;
     } cases[] = {
-        {"X11 alone", {":0", nullopt, nullopt}, TWindowSystem::AsQtChooses},
-        {"Wayland alone", {nullopt, "wayland-0", nullopt}, TWindowSystem::AsQtChooses},
-        {"Wayland with XWayland", {":0", "wayland-0", nullopt}, TWindowSystem::X11},
-        {"the user's Wayland", {":0", "wayland-0", "wayland"}, TWindowSystem::AsQtChooses},
-        {"the user's X11", {":0", "wayland-0", "xcb"}, TWindowSystem::AsQtChooses},
+        {"X11 alone", {":0", nullopt, nullopt}, wsAsQtChooses},
+        {"Wayland alone", {nullopt, "wayland-0", nullopt}, wsAsQtChooses},
+        {"Wayland with XWayland", {":0", "wayland-0", nullopt}, wsX11},
+        {"the user's Wayland", {":0", "wayland-0", "wayland"}, wsAsQtChooses},
+        {"the user's X11", {":0", "wayland-0", "xcb"}, wsAsQtChooses},
         {"the user's X11 on Wayland alone",
          {nullopt, "wayland-0", "xcb"},
-         TWindowSystem::AsQtChooses},
-        {"nothing", {nullopt, nullopt, nullopt}, TWindowSystem::NoDesktop},
-        {"offscreen", {nullopt, nullopt, "offscreen"}, TWindowSystem::AsQtChooses},
-        {"vnc with arguments", {nullopt, nullopt, "vnc:size=800x600"}, TWindowSystem::AsQtChooses},
-        {"X11 without a display", {nullopt, nullopt, "xcb"}, TWindowSystem::NoDesktop},
-        {"X11 with arguments", {nullopt, nullopt, "xcb:nograb"}, TWindowSystem::NoDesktop},
-        {"Wayland without a display", {nullopt, nullopt, "wayland-egl"}, TWindowSystem::NoDesktop},
-        {"a list of displays", {nullopt, nullopt, "wayland;xcb"}, TWindowSystem::NoDesktop},
-        {"a list with offscreen", {nullopt, nullopt, "xcb;offscreen"}, TWindowSystem::AsQtChooses},
-        {"an empty list", {nullopt, nullopt, ";"}, TWindowSystem::NoDesktop},
+         wsAsQtChooses},
+        {"nothing", {nullopt, nullopt, nullopt}, wsNoDesktop},
+        {"offscreen", {nullopt, nullopt, "offscreen"}, wsAsQtChooses},
+        {"vnc with arguments", {nullopt, nullopt, "vnc:size=800x600"}, wsAsQtChooses},
+        {"X11 without a display", {nullopt, nullopt, "xcb"}, wsNoDesktop},
+        {"X11 with arguments", {nullopt, nullopt, "xcb:nograb"}, wsNoDesktop},
+        {"Wayland without a display", {nullopt, nullopt, "wayland-egl"}, wsNoDesktop},
+        {"a list of displays", {nullopt, nullopt, "wayland;xcb"}, wsNoDesktop},
+        {"a list with offscreen", {nullopt, nullopt, "xcb;offscreen"}, wsAsQtChooses},
+        {"an empty list", {nullopt, nullopt, ";"}, wsNoDesktop},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChooseWindowSystem(c.settings), c.choice) << c.name;
@@ -73,14 +73,14 @@ TEST(WindowSystemChoice, QtArgumentsAskForX11Only)
     std::string name = "odpornik", file = "resistor.txt";
     char* argv[] = {name.data(), file.data(), nullptr};
 
-    TQtArguments x11(2, argv, TWindowSystem::X11);
+    TQtArguments x11(2, argv, wsX11);
     ASSERT_EQ(x11.Count(), 4);
     const std::vector<std::string> got(x11.Values(), x11.Values() + x11.Count());
     EXPECT_EQ(got,
               (std::vector<std::string>{"odpornik", "resistor.txt", "-platform", "xcb;wayland"}));
     EXPECT_EQ(x11.Values()[4], nullptr);
 
-    TQtArguments asQt(2, argv, TWindowSystem::AsQtChooses);
+    TQtArguments asQt(2, argv, wsAsQtChooses);
     ASSERT_EQ(asQt.Count(), 2);
     EXPECT_EQ(asQt.Values()[0], argv[0]);
     EXPECT_EQ(asQt.Values()[1], argv[1]);

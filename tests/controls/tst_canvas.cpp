@@ -5,6 +5,7 @@
 
 #include "toolkit/controls/TBitmap.h"
 #include "toolkit/controls/TGraphicControl.h"
+#include "toolkit/input/TClickTracker.h"
 
 #include <QTest>
 
@@ -41,6 +42,7 @@ class CanvasTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void fillRectLeavesRightAndBottomEdgesOut();
@@ -61,6 +63,13 @@ private:
     TCanvas* canvas = nullptr;
 };
 
+void CanvasTest::initTestCase()
+{
+    // As main() does: presses pair into double-clicks on one window only,
+    // and the windowless controls repaint where a window shows again.
+    RepaintWindowlessControlsOnExpose();
+}
+
 void CanvasTest::init()
 {
     host = new QWidget;
@@ -70,8 +79,8 @@ void CanvasTest::init()
     host->setPalette(palette);
     host->resize(120, 90);
     sheet = new Sheet;
-    sheet->SetName(QStringLiteral("Sheet1"));
-    sheet->SetBounds(20, 20, 40, 30);
+    sheet->setObjectName(QStringLiteral("Sheet1"));
+    sheet->setGeometry(20, 20, 40, 30);
     sheet->SetParent(host);
     host->show();
     QVERIFY(QTest::qWaitForWindowExposed(host));
@@ -213,11 +222,11 @@ void CanvasTest::brushCopyScalesAndPaintsTheTransparentColourInTheBrush()
 {
     // Each source pixel becomes a 2 x 2 block; lime is the transparent colour.
     const TColor source[2][4] = {{clLime, clRed, clBlue, clLime}, {clRed, clLime, clRed, clBlue}};
-    TBitmap bitmap;
-    bitmap.SetSize(4, 2);
+    QImage picture(4, 2, QImage::Format_RGB32);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 4; ++x)
-            bitmap.SetPixel(x, y, source[y][x]);
+            picture.setPixelColor(x, y, ToQColor(source[y][x]));
+    const TBitmap bitmap(picture);
 
     canvas->SetBrushColor(clYellow);
     canvas->BrushCopy(Rect(10, 10, 18, 14), bitmap, Rect(0, 0, 4, 2), clLime);
@@ -259,7 +268,7 @@ void CanvasTest::drawingStaysThroughARepaint()
 void CanvasTest::withoutAParentNothingIsDrawn()
 {
     Sheet orphan;
-    orphan.SetBounds(0, 0, 30, 20);
+    orphan.setGeometry(0, 0, 30, 20);
     TCanvas* orphanCanvas = orphan.Canvas();
     orphanCanvas->SetBrushColor(clRed);
 

@@ -5,6 +5,8 @@
 // that one pending runs before a hover look, not in the middle of it.
 #include "FlatButtonFixture.h"
 
+#include "toolkit/input/TClickTracker.h"
+
 #include <QTest>
 #include <QWindow>
 
@@ -16,15 +18,19 @@ enum Look {
     Pressed
 };
 
-// A 16 x 16-or-other glyph in pure blue whose top-left pixel, and so its
-// transparent colour, is lime.
+// A 16 x 16-or-other picture in pure blue whose top-left pixel, and so its
+// transparent colour as a glyph, is lime.
+QImage BluePicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(ToQColor(clBlue));
+    picture.setPixelColor(0, 0, ToQColor(clLime));
+    return picture;
+}
+
 TBitmap BlueGlyph(int width, int height)
 {
-    TBitmap glyph;
-    glyph.SetSize(width, height);
-    glyph.Fill(clBlue);
-    glyph.SetPixel(0, 0, clLime);
-    return glyph;
+    return TBitmap(BluePicture(width, height));
 }
 
 // The colour each pixel of the outer ring should have in a look.
@@ -46,6 +52,7 @@ class FlatButtonLooksTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void valuesAtCreation();
@@ -78,6 +85,13 @@ private:
     TFlatButton* button = nullptr;
     TestPointer* pointer = nullptr;
 };
+
+void FlatButtonLooksTest::initTestCase()
+{
+    // As main() does: presses pair into double-clicks on one window only,
+    // and the windowless controls repaint where a window shows again.
+    RepaintWindowlessControlsOnExpose();
+}
 
 void FlatButtonLooksTest::init()
 {
@@ -143,7 +157,7 @@ void FlatButtonLooksTest::parentGivesTheCaptionTheNameWithoutDrawing()
     auto* hidden = new QWidget(host);
     hidden->hide();
     TFlatButton made(host);
-    made.SetName(QStringLiteral("FlatButton2"));
+    made.setObjectName(QStringLiteral("FlatButton2"));
 
     made.SetParent(hidden);
     QCOMPARE(made.Caption(), QStringLiteral("FlatButton2"));
@@ -208,7 +222,7 @@ void FlatButtonLooksTest::contentLayout()
     QRect inkInCell;
     if (!caption.isEmpty()) {
         TGraphicControl sheet;
-        sheet.SetBounds(0, 40, 100, 40);
+        sheet.setGeometry(0, 40, 100, 40);
         sheet.SetParent(host);
         sheet.Canvas()->Font()->Assign(*button->Font());
         sheet.Canvas()->SetBrushColor(clWhite);
@@ -322,10 +336,11 @@ void FlatButtonLooksTest::transparentGlyphPixelsShowTheFace()
     QFETCH(int, look);
 
     // Lime at the top-left makes lime transparent: there and in a block.
-    TBitmap glyph = BlueGlyph(16, 16);
+    QImage picture = BluePicture(16, 16);
     for (int y = 6; y < 10; ++y)
         for (int x = 6; x < 10; ++x)
-            glyph.SetPixel(x, y, clLime);
+            picture.setPixelColor(x, y, ToQColor(clLime));
+    const TBitmap glyph(picture);
     button->SetShowCaption(false);
     button->SetGlyph(&glyph);
     QTRY_VERIFY(!PixelsIn(ScreenOf(button), clBlue).empty());
@@ -439,7 +454,9 @@ void FlatButtonLooksTest::glyphIsCopiedNotShared()
     TBitmap* own = button->Glyph();
 
     button->SetGlyph(&glyph);
-    glyph.SetPixel(5, 5, clRed);
+    QImage changed = BluePicture(16, 16);
+    changed.setPixelColor(5, 5, ToQColor(clRed));
+    glyph = TBitmap(changed);
 
     QCOMPARE(button->Glyph(), own);
     QCOMPARE(own->Width(), 16);

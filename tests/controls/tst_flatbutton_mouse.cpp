@@ -3,6 +3,8 @@
 // runs, which look each step of the user's leaves, and in how many repaints.
 #include "FlatButtonFixture.h"
 
+#include "toolkit/input/TClickTracker.h"
+
 #include <QTest>
 
 #include <utility>
@@ -50,6 +52,7 @@ class FlatButtonMouseTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void handlersAndLooks_data();
@@ -66,6 +69,13 @@ private:
     TestPointer* pointer = nullptr;
     QStringList log;
 };
+
+void FlatButtonMouseTest::initTestCase()
+{
+    // As main() does: presses pair into double-clicks on one window only,
+    // and the windowless controls repaint where a window shows again.
+    RepaintWindowlessControlsOnExpose();
+}
 
 void FlatButtonMouseTest::init()
 {

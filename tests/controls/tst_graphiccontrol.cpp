@@ -5,8 +5,9 @@
 #include "TestSupport.h"
 
 #include "toolkit/controls/TGraphicControl.h"
-#include "toolkit/input/MousePointer.h"
+#include "toolkit/input/TClickTracker.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 
@@ -76,6 +77,7 @@ class GraphicControlTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void mouseNotificationsArriveInOrder_data();
@@ -95,13 +97,20 @@ private:
     TestPointer* pointer = nullptr;
 };
 
+void GraphicControlTest::initTestCase()
+{
+    // As main() does: presses pair into double-clicks on one window only,
+    // and the windowless controls repaint where a window shows again.
+    RepaintWindowlessControlsOnExpose();
+}
+
 void GraphicControlTest::init()
 {
     host = new QWidget;
     host->resize(200, 100);
     control = new Recorder;
-    control->SetName(QStringLiteral("Recorder1"));
-    control->SetBounds(10, 10, 86, 22);
+    control->setObjectName(QStringLiteral("Recorder1"));
+    control->setGeometry(10, 10, 86, 22);
     control->SetParent(host);
     host->show();
     QVERIFY(QTest::qWaitForWindowExposed(host));
@@ -221,7 +230,7 @@ void GraphicControlTest::aHeldPressClicksOnlyAControlStillInSight()
     auto* sheet = new QWidget(host);
     sheet->setGeometry(0, 40, 200, 60);
     auto* held = new Recorder;
-    held->SetBounds(10, 10, 86, 22);
+    held->setGeometry(10, 10, 86, 22);
     held->SetParent(sheet);
     sheet->show();
     pointer->MoveTo(held, QPoint(5, 5));
@@ -254,9 +263,9 @@ void GraphicControlTest::pointerQueriesFindTheControlEvenWhenDisabled()
     pointer->MoveTo(control, QPoint(40, 11));
     control->setEnabled(false);
 
-    QCOMPARE(PointerPos(), control->mapToGlobal(QPoint(40, 11)));
-    QCOMPARE(ControlAtPos(PointerPos()), control);
-    QCOMPARE(ControlAtPos(host->mapToGlobal(QPoint(150, 80))), host);
+    QCOMPARE(QCursor::pos(), control->mapToGlobal(QPoint(40, 11)));
+    QCOMPARE(QApplication::widgetAt(QCursor::pos()), control);
+    QCOMPARE(QApplication::widgetAt(host->mapToGlobal(QPoint(150, 80))), host);
 }
 
 void GraphicControlTest::ownerDestroysTheControl()

@@ -1,8 +1,10 @@
 // The pieces of our window toolkit whose rules the main window relies on:
 // the page control tells of the user's changes only, access keys are
 // assigned per menu level, and windows are centred on the desktop.
+#include "toolkit/controls/TGraphicControl.h"
 #include "toolkit/controls/TPageControl.h"
 #include "toolkit/input/MenuKeys.h"
+#include "toolkit/input/TClickTracker.h"
 #include "toolkit/platform/WindowPlacement.h"
 
 #include <QScreen>
@@ -16,12 +18,20 @@ class TestToolkit : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void pageControlTellsOfUserChangesOnly();
     void accessKeys_data();
     void accessKeys();
     void centredOnTheDesktop_data();
     void centredOnTheDesktop();
 };
+
+void TestToolkit::initTestCase()
+{
+    // As main() does: presses pair into double-clicks on one window only,
+    // and the windowless controls repaint where a window shows again.
+    RepaintWindowlessControlsOnExpose();
+}
 
 void TestToolkit::pageControlTellsOfUserChangesOnly()
 {
@@ -36,7 +46,7 @@ void TestToolkit::pageControlTellsOfUserChangesOnly()
     QCOMPARE(changes, 0);
 
     pages.SetActivePage(third);
-    QCOMPARE(pages.ActivePage(), third);
+    QCOMPARE(pages.currentWidget(), third);
     QCOMPARE(changes, 0);
 
     QTabBar* tabs = pages.tabBar();
@@ -44,15 +54,15 @@ void TestToolkit::pageControlTellsOfUserChangesOnly()
     QCOMPARE(changes, 0); // the tab already in front
 
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-    QCOMPARE(pages.ActivePage(), second);
+    QCOMPARE(pages.currentWidget(), second);
     QCOMPARE(changes, 1);
 
     QTest::keyClick(tabs, Qt::Key_Left);
-    QCOMPARE(pages.ActivePage(), first);
+    QCOMPARE(pages.currentWidget(), first);
     QCOMPARE(changes, 2);
 
     QTest::keyClick(tabs, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(pages.ActivePage(), third);
+    QCOMPARE(pages.currentWidget(), third);
     QCOMPARE(changes, 3);
 
     // A wheel turn over the tabs changes nothing.
@@ -60,7 +70,7 @@ void TestToolkit::pageControlTellsOfUserChangesOnly()
                       QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
                       false);
     QApplication::sendEvent(tabs, &wheel);
-    QCOMPARE(pages.ActivePage(), third);
+    QCOMPARE(pages.currentWidget(), third);
     QCOMPARE(changes, 3);
 }
 

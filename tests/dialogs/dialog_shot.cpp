@@ -3,6 +3,9 @@
 // manager (scripts/dialog-screenshots.sh), so the picture is the client area.
 #include "DialogCases.h"
 
+#include "toolkit/controls/TGraphicControl.h"
+#include "toolkit/input/TClickTracker.h"
+
 #include <QApplication>
 #include <QProcess>
 #include <QTimer>
@@ -12,6 +15,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    RepaintWindowlessControlsOnExpose();
     if (argc != 3) {
         std::fprintf(stderr, "usage: dialog_shot About|Instruction|PPM|Percentage FILE.png\n");
         return 2;

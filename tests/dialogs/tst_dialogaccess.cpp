@@ -4,6 +4,8 @@
 
 #include "controls/TFlatButton.h"
 #include "toolkit/accessibility/Accessibility.h"
+#include "toolkit/controls/TGraphicControl.h"
+#include "toolkit/input/TClickTracker.h"
 
 #include <QAccessible>
 #include <QTextEdit>
@@ -13,7 +15,11 @@ class TestDialogAccess : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallAccessibility(); }
+    void initTestCase()
+    {
+        InstallAccessibility();
+        RepaintWindowlessControlsOnExpose();
+    }
     void memoReadsItsText_data() { AddDialogRows(); }
     void memoReadsItsText();
     void okButtonPressCloses_data() { AddDialogRows(); }

@@ -5,7 +5,9 @@
 
 #include "controls/TFlatButton.h"
 #include "resources/Author.h"
+#include "toolkit/controls/TGraphicControl.h"
 #include "toolkit/controls/TLinkLabel.h"
+#include "toolkit/input/TClickTracker.h"
 #include "toolkit/look/SystemLook.h"
 
 #include <QApplication>
@@ -74,6 +76,7 @@ class DialogLayoutTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void frame_data();
     void frame();
     void memoText_data();
@@ -96,6 +99,13 @@ private slots:
     void centredOnTheDesktopEachTimeShown();
     void aboutLinks();
 };
+
+void DialogLayoutTest::initTestCase()
+{
+    // As main() does: presses pair into double-clicks on one window only,
+    // and the windowless controls repaint where a window shows again.
+    RepaintWindowlessControlsOnExpose();
+}
 
 void DialogLayoutTest::frame_data()
 {

@@ -6,7 +6,9 @@
 
 #include "controls/TFlatButton.h"
 #include "resources/Author.h"
+#include "toolkit/controls/TGraphicControl.h"
 #include "toolkit/controls/TLinkLabel.h"
+#include "toolkit/input/TClickTracker.h"
 #include "toolkit/platform/ShellOpen.h"
 
 #include <QApplication>
@@ -39,6 +41,7 @@ class DialogShowingTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void closing_data();
@@ -58,6 +61,13 @@ private:
     QPushButton* mainButton = nullptr;
     int mainClicks = 0;
 };
+
+void DialogShowingTest::initTestCase()
+{
+    // As main() does: presses pair into double-clicks on one window only,
+    // and the windowless controls repaint where a window shows again.
+    RepaintWindowlessControlsOnExpose();
+}
 
 void DialogShowingTest::init()
 {

@@ -39,6 +39,19 @@ TEST(BandColors, NamesValuesAndCaptionColours)
         EXPECT_NE(row.value, clBandEmpty);
 }
 
+// A marker's colour tells which band colour it shows; the empty marker and a
+// colour of no band tell none.
+TEST(BandColors, MarkerColourNamesItsBandColour)
+{
+    for (const ColourRow& row : ExpectedColours) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(BandColorOf(row.value), row.color);
+    }
+    EXPECT_EQ(BandColorOf(clBandEmpty), std::nullopt);
+    EXPECT_EQ(BandColorOf(clGreen), std::nullopt); // the band's green is lime
+    EXPECT_EQ(BandColorOf(0x0000FE), std::nullopt);
+}
+
 TEST(BandColors, RolesAndDigitsPerBandCount)
 {
     using Roles = std::vector<TBandRole>;

@@ -37,7 +37,7 @@ TEST(WindowsDesktop, WindowsOwnWindowSystemWhateverTheDisplays)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ChooseWindowSystem(SettingsWith(c.display, c.waylandDisplay)),
-                  TWindowSystem::AsQtChooses)
+                  wsAsQtChooses)
             << c.name;
     }
 }
@@ -46,5 +46,5 @@ TEST(WindowsDesktop, TheUsersPlatformStands)
 {
     const TWindowSystemSettings settings = SettingsWith("", "", {"-platform", "offscreen"});
     EXPECT_EQ(settings.platform, std::string("offscreen"));
-    EXPECT_EQ(ChooseWindowSystem(settings), TWindowSystem::AsQtChooses);
+    EXPECT_EQ(ChooseWindowSystem(settings), wsAsQtChooses);
 }

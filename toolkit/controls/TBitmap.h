@@ -1,5 +1,6 @@
 // A picture held in memory, such as a button's glyph. An empty bitmap has no
 // pixels. Pixels are opaque colours; reading one out of range gives black.
+// A bitmap is made from a Qt image, or empty.
 #pragma once
 
 #include "reading/Colors.h"
@@ -10,19 +11,14 @@ class TBitmap
 {
 public:
     TBitmap() = default;
+    // The picture with every pixel made opaque; a null image makes it empty.
+    explicit TBitmap(const QImage& picture);
 
     bool Empty() const { return image.isNull(); }
     int Width() const { return image.width(); }
     int Height() const { return image.height(); }
 
-    // A new size empties nothing but loses what lay outside it; new pixels
-    // are white. A zero width or height makes the bitmap empty.
-    void SetSize(int width, int height);
-
     TColor Pixel(int x, int y) const;
-    void SetPixel(int x, int y, TColor color);
-    // Paints every pixel in one colour.
-    void Fill(TColor color);
 
     // Copies the picture of source; no source (nullptr) empties this bitmap.
     void Assign(const TBitmap* source);

@@ -46,13 +46,16 @@ TShiftState ShiftStateOf(const QMouseEvent* event)
     return shift;
 }
 
-// The part of a window that an expose event brings back. The event's own
-// accessor is deprecated in Qt 6 in favour of paint events, which are just
-// what Qt leaves out here, so the stored region is read as a member.
-struct TExposedArea : QExposeEvent
+// The part of a window that an expose event brings back. Qt 6 deprecates the
+// accessor in favour of paint events, which are just what Qt leaves out
+// here; the accessor is still the event's public word on it.
+QRegion ExposedArea(const QExposeEvent& event)
 {
-    static const QRegion& Of(const QExposeEvent& event) { return event.*(&TExposedArea::m_region); }
-};
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    return event.region();
+    QT_WARNING_POP
+}
 
 // When a window comes back on the screen (uncovered, say) and nothing in it
 // is waiting to be repainted, Qt puts back what its backing store holds
@@ -81,7 +84,7 @@ protected:
         QWidget* window = WidgetOf(static_cast<QWindow*>(watched));
         if (!window)
             return false;
-        const QRegion& exposed = TExposedArea::Of(*static_cast<QExposeEvent*>(event));
+        const QRegion exposed = ExposedArea(*static_cast<QExposeEvent*>(event));
         for (TGraphicControl* control : window->findChildren<TGraphicControl*>()) {
             const QRect area(control->mapTo(window, QPoint(0, 0)), control->size());
             if (control->isVisible() && exposed.intersects(area))
@@ -96,7 +99,6 @@ protected:
 TGraphicControl::TGraphicControl(QObject* owner) : TControl(nullptr, QString()), canvas(this)
 {
     setMouseTracking(true);
-    InstallApplicationFilterOnce<TExposeRepaint>();
     font.SetOnChange([this] { Invalidate(); });
     if (owner) {
         // The owner is not the parent (a control is owned by its form but may
@@ -122,11 +124,6 @@ void TGraphicControl::SetParent(QWidget* parent)
     setParent(parent);
     if (parent)
         show();
-}
-
-void TGraphicControl::SetBounds(int left, int top, int width, int height)
-{
-    setGeometry(left, top, width, height);
 }
 
 void TGraphicControl::Invalidate()
@@ -243,4 +240,9 @@ void TGraphicControl::PointerIsInside(bool inside)
         MouseEnter();
     else
         MouseLeave();
+}
+
+void RepaintWindowlessControlsOnExpose()
+{
+    InstallApplicationFilterOnce<TExposeRepaint>();
 }

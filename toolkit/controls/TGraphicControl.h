@@ -24,17 +24,13 @@ public:
     explicit TGraphicControl(QObject* owner = nullptr);
     ~TGraphicControl() override;
 
+    // The name and size the control's own drawing code speaks of.
     QString Name() const { return objectName(); }
-    void SetName(const QString& name) { setObjectName(name); }
+    int Width() const { return width(); }
+    int Height() const { return height(); }
 
     // Places the control on a parent's surface and shows it; null takes it off.
     virtual void SetParent(QWidget* parent);
-
-    int Left() const { return x(); }
-    int Top() const { return y(); }
-    int Width() const { return width(); }
-    int Height() const { return height(); }
-    void SetBounds(int left, int top, int width, int height);
 
     // The control's font; any change schedules a repaint.
     TFont* Font() { return &font; }
@@ -97,3 +93,9 @@ private:
     bool pointerInside = false;
     bool captured = false;
 };
+
+// When a window comes back on the screen, the windowless controls in the part
+// that shows again are repainted, whatever look they drew last. Once for the
+// program, where the application is set up, before the first window; a
+// second call does nothing.
+void RepaintWindowlessControlsOnExpose();

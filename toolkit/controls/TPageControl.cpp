@@ -63,12 +63,6 @@ void TPageControl::TabChanged()
         onChange();
 }
 
-void TPageControl::FillAllPages()
-{
-    while (!pendingFills.empty())
-        Fill(pendingFills.front().first);
-}
-
 void TPageControl::Fill(QWidget* page)
 {
     const auto pending = std::find_if(pendingFills.begin(), pendingFills.end(),

@@ -40,10 +40,6 @@ public:
     QWidget* AddPage(const QString& name, const QString& caption,
                      std::function<void(QWidget*)> fill = {});
 
-    // Makes the controls of every sheet not yet in front, as if each had been.
-    void FillAllPages();
-
-    QWidget* ActivePage() const { return currentWidget(); }
     void SetActivePage(QWidget* page);
 
     void SetOnChange(std::function<void()> handler);

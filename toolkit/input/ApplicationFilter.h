@@ -1,6 +1,5 @@
 // Event filters that watch the whole program: one of each class, installed
-// on the application by the first control that needs it and kept as long as
-// the application lives.
+// on the application where it is set up and kept as long as it lives.
 #pragma once
 
 #include <QCoreApplication>

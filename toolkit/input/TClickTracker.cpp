@@ -33,6 +33,11 @@ bool TClickTracker::Release(const QWidget* control, const QMouseEvent* event)
         return false;
     const bool pressedHere = leftPressed && !leftPressWasDouble;
     leftPressed = false;
+    // A press dragged away from where it was pressed pairs with nothing, as
+    // Qt has it.
+    if (firstPress && (event->globalPosition().toPoint() - firstPress->at).manhattanLength() >
+                          QGuiApplication::styleHints()->mouseDoubleClickDistance())
+        firstPress.reset();
     if (!pressedHere || !control->isVisible() || !control->isEnabled())
         return false;
     // Qt hands the release to the control that took the press, wherever the

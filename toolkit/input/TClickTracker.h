@@ -9,7 +9,8 @@
 //
 // Two presses pair into a double-click here only when the control took both:
 // the second comes within the desktop's double-click time and distance of
-// the first, and the first was not itself the second of a pair. Qt pairs two
+// the first, the first was not dragged away before its release, and it was
+// not itself the second of a pair. Qt pairs two
 // quick presses wherever they went, also when the first went to another
 // window (one that has closed since) or to none at all (a window that a
 // closing dialog still blocked): its double-click event then counts here as

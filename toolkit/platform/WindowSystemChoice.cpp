@@ -44,7 +44,7 @@ TWindowSystem ChooseWindowSystem(const TWindowSystemSettings& settings)
 #ifndef ODPORNIK_DISPLAY_SERVERS
     // Windows and macOS have one window system, always there, and no
     // DISPLAY to go by.
-    return TWindowSystem::AsQtChooses;
+    return wsAsQtChooses;
 #endif
     if (!settings.display && !settings.waylandDisplay) {
         // offscreen, vnc, eglfs, linuxfb and the like do without one.
@@ -52,11 +52,11 @@ TWindowSystem ChooseWindowSystem(const TWindowSystemSettings& settings)
         const std::vector<std::string_view> names = PlatformNames(platform);
         const bool withoutDisplay = std::any_of(
             names.begin(), names.end(), [](std::string_view name) { return !NeedsDisplay(name); });
-        return withoutDisplay ? TWindowSystem::AsQtChooses : TWindowSystem::NoDesktop;
+        return withoutDisplay ? wsAsQtChooses : wsNoDesktop;
     }
     if (!settings.platform && settings.display && settings.waylandDisplay)
-        return TWindowSystem::X11;
-    return TWindowSystem::AsQtChooses;
+        return wsX11;
+    return wsAsQtChooses;
 }
 
 TWindowSystemSettings CurrentWindowSystemSettings(int argc, const char* const* argv)
@@ -78,7 +78,7 @@ TWindowSystemSettings CurrentWindowSystemSettings(int argc, const char* const* a
 TQtArguments::TQtArguments(int argc, char** argv, TWindowSystem choice)
 {
     values.assign(argv, argv + argc);
-    if (choice == TWindowSystem::X11) {
+    if (choice == wsX11) {
         values.push_back(platformOption.data());
         values.push_back(platformName.data());
     }

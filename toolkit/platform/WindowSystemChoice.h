@@ -30,10 +30,10 @@ struct TWindowSystemSettings
     std::optional<std::string> platform;       // Qt's -platform argument, else QT_QPA_PLATFORM
 };
 
-enum class TWindowSystem {
-    AsQtChooses, // the user's choice, or the only window system there is
-    X11,         // X11 although Wayland is there too (Wayland should X11 not answer)
-    NoDesktop,   // nothing to show a window on
+enum TWindowSystem {
+    wsAsQtChooses, // the user's choice, or the only window system there is
+    wsX11,         // X11 although Wayland is there too (Wayland should X11 not answer)
+    wsNoDesktop,   // nothing to show a window on
 };
 
 TWindowSystem ChooseWindowSystem(const TWindowSystemSettings& settings);

@@ -1,7 +1,7 @@
 // The two links to the author that the main window and the About box show:
 // the web page in blue and the mail address in green, each in the bold form
 // font, opened through the shell when clicked. The addresses are build
-// settings (resources/Author.h.in).
+// settings (Author.h.in).
 #pragma once
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "toolkit/controls/AuthorLinks.h"
+#include "resources/AuthorLinks.h"
 
 #include "resources/Author.h"
 #include "toolkit/controls/TLinkLabel.h"
