@@ -66,8 +66,11 @@ TEST(ESeries, EachHoldsEveryOtherValueOfTheNextFinerOne)
 std::string Names(const std::vector<TESeries>& series)
 {
     std::string names;
-    for (const TESeries s : series)
-        names += (names.empty() ? "" : " ") + std::string(ESeriesTable[s].name);
+    for (const TESeries s : series) {
+        if (!names.empty())
+            names += ' ';
+        names += ESeriesTable[s].name;
+    }
     return names;
 }
 

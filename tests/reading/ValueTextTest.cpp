@@ -18,7 +18,9 @@ std::string BandNames(const TValueBands& bands)
     std::string names;
     for (int band = 1; band <= bands.bandCount; ++band) {
         const auto& color = bands.colors[static_cast<std::size_t>(band - 1)];
-        names += (names.empty() ? "" : " ") + std::string(color ? EnglishColorName(*color) : "-");
+        if (!names.empty())
+            names += ' ';
+        names += color ? EnglishColorName(*color) : "-";
     }
     return names;
 }

@@ -15,7 +15,7 @@ bool TClickTracker::Press(const QMouseEvent* event)
     // mind.
     const bool second =
         firstPress && event->timestamp() - firstPress->time <=
-                          static_cast<unsigned long>(hints->mouseDoubleClickInterval()) &&
+                          static_cast<quint64>(hints->mouseDoubleClickInterval()) &&
         (at - firstPress->at).manhattanLength() <= hints->mouseDoubleClickDistance();
     // A third quick press starts a pair of its own.
     if (second)

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -43,7 +44,7 @@ public:
 private:
     struct TFirstPress
     {
-        unsigned long time;
+        quint64 time;
         QPoint at; // on the screen
     };
 
