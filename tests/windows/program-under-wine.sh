@@ -89,16 +89,21 @@ for list in Browsers:xdg-open Mailers:xdg-email; do
         /d "$work/standin/${list#*:}" /f >/dev/null 2>&1 ||
         fail "could not name the stand-in ${list#*:} in the Wine prefix"
 done
-# What winebrowser tried, in the program's log (its trace channel): tells a
-# link that the program never asked to open from one that Wine could not
-# hand on.
+# When a link did not open: was it the program that did not ask, or Wine
+# that could not hand the address on? winebrowser, which the shell's "open"
+# runs, is asked directly with an address of each kind; if those reach the
+# stand-ins, Wine hands addresses on, and the program did not ask.
 links_failure() {
-    local tried
-    tried=$(grep -o 'Trying.*' "$work/program.log" | tr '\n' ' ')
-    if [ -z "$tried" ]; then
-        echo "the links opened: $(tr '\n' ' ' <"$opened") (winebrowser never ran: the program did not ask to open the rest)"
+    local got probes=0 probe
+    got=$(tr '\n' ' ' <"$opened")
+    for probe in https://probe.example.org/ mailto:probe@example.org; do
+        wine winebrowser "$probe" >/dev/null 2>&1 || true
+        until_true 100 grep -qxF "$probe" "$opened" && probes=$((probes + 1))
+    done
+    if [ "$probes" -eq 2 ]; then
+        echo "the links opened: $got; Wine hands both kinds of address on, so the program did not ask to open the rest"
     else
-        echo "the links opened: $(tr '\n' ' ' <"$opened") (winebrowser ran but could not hand an address on; it tried: $tried)"
+        echo "the links opened: $got; Wine could not hand an address on to the stand-ins (winebrowser's lists in the prefix)"
     fi
 }
 
@@ -164,7 +169,7 @@ exe=$(find "$work/unpacked" -name odpornik.exe)
 [ -n "$exe" ] || fail "no odpornik.exe in $zip"
 echo "zip holds: $(cd "$(dirname "$exe")" && find . -type f | sort | tr '\n' ' ')"
 
-run_and_click "$shots/picture-wine.png" env WINEDEBUG=-all,+winebrowser wine "$exe"
+run_and_click "$shots/picture-wine.png" wine "$exe"
 echo "main window client ${WIDTH}x$((HEIGHT - menubar)), menu bar $menubar px, at $X,$Y"
 [ "$WIDTH" -eq 449 ] || fail "window width $WIDTH, expected 449"
 [ "$menubar" -eq 18 ] || fail "menu bar $menubar px high, expected 18 (a sans-serif face)"
