@@ -80,18 +80,21 @@ namespace {
 // its place where it is missing, in order: a system without "MS Sans Serif"
 // (Windows without its old bitmap fonts, Wine without Windows' fonts) would
 // otherwise draw the forms in whatever face the font mapper picks, often a
-// serif one. After the list, the platform's own face of that kind.
+// serif one. Windows' own faces of the kind come first; then the free ones
+// that Wine finds among the fonts of the system it runs on; after the list,
+// whatever face of that kind the platform has.
 struct TFamilyFallbacks
 {
     const char* family;
     QFont::StyleHint kind;
-    std::array<const char*, 3> fallbacks; // null where the list ends
+    std::array<const char*, 6> fallbacks; // null where the list ends
 };
 
 constexpr std::array<TFamilyFallbacks, 3> FamilyFallbacks{{
-    {FormFontFamily, QFont::SansSerif, {"Microsoft Sans Serif", "Tahoma", "Segoe UI"}},
-    {"Arial", QFont::SansSerif, {}},
-    {"Times New Roman", QFont::Serif, {}},
+    {FormFontFamily, QFont::SansSerif,
+     {"Microsoft Sans Serif", "Tahoma", "Segoe UI", "Arial", "Liberation Sans", "DejaVu Sans"}},
+    {"Arial", QFont::SansSerif, {"Liberation Sans", "DejaVu Sans"}},
+    {"Times New Roman", QFont::Serif, {"Liberation Serif", "DejaVu Serif"}},
 }};
 
 const TFamilyFallbacks* FallbacksOf(const QString& family)
