@@ -2,8 +2,8 @@
 # Sourced by the scripts that drive the real program in an X server of their
 # own: how they get that server and a window manager in it, a runtime (and
 # home) directory of the run's own, how they find and measure windows, how
-# they give up, and how they end the program. The
-# program's process id is kept in $pid.
+# they give up, and how they end the program. The program's process id is
+# kept in $pid.
 
 # Runs the calling script again inside a private X server (xvfb-run) and
 # session bus, unless it already runs in one, so that nothing of the caller's
