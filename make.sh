@@ -19,6 +19,17 @@ windows_build=build-windows
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 
+# Runs cmake with the given arguments to configure a build folder when it has
+# not been configured yet, and under CI every time, so that warnings as
+# errors hold whatever the folder was configured with before.
+configure() { # build folder, cmake arguments...
+    local folder=$1
+    shift
+    if [ ! -f "$folder/build.ninja" ] || [ "$werror" = ON ]; then
+        cmake "$@" -DODPORNIK_WERROR=$werror
+    fi
+}
+
 # The Windows build: Qt for Windows from its cache (built there the first
 # time, about 40 minutes on two cores), then the program cross-built with it,
 # and the zip and the installer. The Linux build's program, when there, is
@@ -27,13 +38,10 @@ build_windows() {
     scripts/install-deps.sh windows
     local qt
     qt=$(scripts/build-qt-windows.sh | tail -n 1)
-    if [ ! -f "$windows_build/build.ninja" ] || [ "$werror" = ON ]; then
-        cmake -S . -B "$windows_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-            -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-            -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-            -DODPORNIK_LINUX_PROGRAM="$PWD/$build/app/odpornik" \
-            -DODPORNIK_WERROR=$werror
-    fi
+    configure "$windows_build" -S . -B "$windows_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+        -DODPORNIK_LINUX_PROGRAM="$PWD/$build/app/odpornik"
     cmake --build "$windows_build"
     (cd "$windows_build" && cpack -C Release >/dev/null)
     echo "Windows packages: $(ls "$windows_build"/odpornik-*-win64.zip "$windows_build"/odpornik-*-win64.exe | tr '\n' ' ')"
@@ -50,9 +58,7 @@ if [ "$action" = bench ]; then
 else
     scripts/install-deps.sh
 fi
-if [ ! -f "$build/build.ninja" ] || [ "$werror" = ON ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DODPORNIK_WERROR=$werror
-fi
+configure "$build" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build"
 
 case "$action" in
@@ -69,9 +75,7 @@ test)
     # The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer
     # (CMakePresets.json); a report from either fails the test it came from.
     echo "== Tests, sanitizer build (build-asan)"
-    if [ ! -f build-asan/build.ninja ] || [ "$werror" = ON ]; then
-        cmake --preset asan -DODPORNIK_WERROR=$werror
-    fi
+    configure build-asan --preset asan
     cmake --build --preset asan
     ctest --preset asan || status=1
     # The Windows build, its packages and the program from them under Wine

@@ -6,8 +6,8 @@
 # The source is Debian's own qt6-base source package of the same version as
 # the build machine's Qt, whose moc, rcc and uic serve the cross build (no Qt
 # has to be built for the build machine). A second run with the same recipe
-# does nothing; a changed recipe (this script, the toolchain file, the
-# patches) builds afresh.
+# does nothing; a changed recipe (this script less the packages it installs,
+# the toolchain file, the patches) builds afresh.
 #
 #   scripts/build-qt-windows.sh     installs what is missing, builds Qt when
 #                                   its cache is missing or out of date, and
@@ -39,6 +39,10 @@ jobs=${JOBS:-$(nproc)}
 log() { echo "build-qt-windows: $*" >&2; }
 
 # --- Debian packages, installed only when missing ---------------------------
+# (Left out of the recipe: which packages are installed does not change the
+# build; the host Qt's version is checked below.)
+# shellcheck source=scripts/packages.sh
+. "$here/packages.sh"
 packages=(
     # the cross compilers with the posix thread model (Qt 6 needs std::thread)
     # and the MinGW binutils (windres, strip)
@@ -50,19 +54,7 @@ packages=(
     # configure and build; perl runs Qt's syncqt; dpkg-dev unpacks the source
     cmake ninja-build perl dpkg-dev xz-utils patch
 )
-missing=()
-for package in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [ "$status" = installed ] || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    log "installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}"
-fi
+install_missing "${packages[@]}"
 
 # The host tools and the target Qt must be the very same version.
 host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
@@ -76,13 +68,16 @@ case "$host_version" in
 esac
 
 # --- The recipe: what the cache was built from ------------------------------
-# The source's version, this script, the toolchain file and the patches, less
-# the lines that are only comments or blank: a reworded comment does not
-# cost a rebuild.
+# The source's version, this script less its package lines above, the
+# toolchain file and the patches, less the lines that are only comments or
+# blank: a reworded comment or a package added does not cost a rebuild.
 patches=("$patch_dir"/*.patch)
 recipe=$( {
     echo "qt6-base $source_version"
-    cat "$0" "$toolchain" | grep -v -E '^[[:space:]]*(#.*)?$'
+    {
+        sed '/^# --- Debian packages/,/^install_missing /d' "$0"
+        cat "$toolchain"
+    } | grep -v -E '^[[:space:]]*(#.*)?$'
     cat "${patches[@]}"
 } | sha256sum | cut -d' ' -f1)
 

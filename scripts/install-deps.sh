@@ -4,6 +4,8 @@
 # Packages named as arguments are installed as well (./make.sh bench: valgrind);
 # the argument "windows" stands for those of the Windows build and its tests.
 set -euo pipefail
+# shellcheck source=scripts/packages.sh
+. "$(dirname "$0")/packages.sh"
 
 packages=(
     g++ cmake ninja-build pkg-config
@@ -43,16 +45,4 @@ for argument in "$@"; do
     fi
 done
 
-missing=()
-for package in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [ "$status" = installed ] || missing+=("$package")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
+install_missing "${packages[@]}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the private Wine prefix that the Windows build's tests run in, once,
 # and prints its path on the last line. A second run with the same recipe does
-# nothing; a changed recipe (this script) makes the prefix afresh.
+# nothing; a changed recipe (this script less the packages it installs) makes
+# the prefix afresh.
 #
 #   scripts/wine-prefix.sh [DIR]
 #
@@ -33,23 +34,17 @@ stamp=$prefix/odpornik-wine-prefix.stamp
 
 log() { echo "wine-prefix: $*" >&2; }
 
-packages=(wine64 wine fonts-liberation)
-missing=()
-for package in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [ "$status" = installed ] || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    log "installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    # Without recommends: no 32-bit Wine, and no fonts-wine (see above).
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}"
-fi
+# --- Debian packages, installed only when missing ---------------------------
+# (Left out of the recipe: which packages are installed does not change the
+# prefix. Without recommends: no 32-bit Wine, and no fonts-wine, see above.)
+# shellcheck source=scripts/packages.sh
+. "$(dirname "$0")/packages.sh"
+install_missing wine64 wine fonts-liberation
 
-recipe=$(sha256sum "$0" | cut -d' ' -f1)
+# The recipe: this script less the package lines above and the lines that
+# are only comments or blank.
+recipe=$(sed '/^# --- Debian packages/,/^install_missing /d' "$0" \
+    | grep -v -E '^[[:space:]]*(#.*)?$' | sha256sum | cut -d' ' -f1)
 mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"
 flock 9

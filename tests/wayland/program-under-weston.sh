@@ -29,26 +29,19 @@ source "$(dirname "$0")/../x11/x-session.sh"
 in_private_x_session "$@"
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-export HOME=$XDG_RUNTIME_DIR
+private_home
 mkdir -p "$shots"
 runtime=$XDG_RUNTIME_DIR
-pid=
 weston=
-cleanup() {
-    # Each step whatever became of the one before: a program that ended on
-    # its own cannot be killed, and weston left behind would keep the
-    # output open, so that the test would never end.
-    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+clean_up_more() {
+    # weston left behind would keep the output open, so that the test would
+    # never end.
     if [ -n "$weston" ]; then
         kill "$weston" 2>/dev/null || true
         wait "$weston" 2>/dev/null || true
     fi
     cp "$runtime"/*.log "$shots"/ 2>/dev/null # the program's protocol log and weston's
-    rm -rf "$runtime"
 }
-trap cleanup EXIT
 alive() { kill -0 "$pid" 2>/dev/null; }
 protocol=$runtime/protocol.log
 said() { grep -c -- "$1" "$protocol" || true; } # how often the program sent a request

@@ -47,19 +47,8 @@ wineserver -k 2>/dev/null || true
 wineserver -w
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-# openbox keeps its settings under HOME: not the caller's.
-export HOME=$XDG_RUNTIME_DIR
-pid=
-wm=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    wineserver -k 2>/dev/null || true
-    stop_window_manager
-    rm -rf "$XDG_RUNTIME_DIR"
-}
-trap cleanup EXIT
+private_home
+clean_up_more() { wineserver -k 2>/dev/null; }
 
 # The shell's "open" on a web or mail address reaches, under Wine, the
 # desktop's openers (winebrowser runs xdg-open for a web page, xdg-email for

@@ -19,11 +19,9 @@ source "$(dirname "$0")/x-session.sh"
 in_private_x_session "$@"
 
 unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME GTK_THEME XDG_CURRENT_DESKTOP KDE_SESSION_VERSION
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
+private_run_directory
 export XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config
 mkdir -p "$shots" "$XDG_CONFIG_HOME"
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 # Breeze Dark's colours, and fonts unlike the program's.
 cat >"$XDG_CONFIG_HOME/kdeglobals" <<'KDE'

@@ -18,18 +18,7 @@ source "$(dirname "$0")/x-session.sh"
 in_private_x_session "$@"
 
 unset QT_QPA_PLATFORM
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-# The window managers keep their settings and caches under HOME: not the caller's.
-export HOME=$XDG_RUNTIME_DIR
-pid=
-wm=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    stop_window_manager
-    rm -rf "$XDG_RUNTIME_DIR"
-}
-trap cleanup EXIT
+private_home
 start_window_manager "$manager"
 
 # What the window manager lets the user do with a window: no maximising and

@@ -17,9 +17,7 @@ source "$(dirname "$0")/x-session.sh"
 in_private_x_session "$@"
 
 unset QT_QPA_PLATFORM
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+private_run_directory
 
 "$program" &
 pid=$!

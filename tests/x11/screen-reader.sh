@@ -6,7 +6,8 @@
 # run's own, so no speech-dispatcher, Orca settings or accessibility bus of
 # the caller's desktop is touched.
 #
-# Needs the private X server and session bus of x-session.sh (and its fail).
+# Needs the private X server and session bus of x-session.sh, and its fail and
+# until_true: source x-session.sh first.
 # Call start_screen_reader DIR first, stop_screen_reader from the script's
 # exit trap; in between, expect_spoken waits for a phrase in the speech log.
 
@@ -58,7 +59,7 @@ start_screen_reader() { # directory for the logs
     speechd_pid=$!
     disown # ended by stop_screen_reader, and not reported by the shell
 
-    wait_until 200 test -S "$socket" || fail "speech-dispatcher did not start (see $logs)"
+    until_true 200 test -S "$socket" || fail "speech-dispatcher did not start (see $logs)"
 
     write_orca_settings
     orca --user-prefs "$screen_reader_dir/orca" --debug-file "$logs/orca-debug.log" \
@@ -120,18 +121,6 @@ write_orca_settings() {
 EOF
 }
 
-# Runs a command every twentieth of a second until it succeeds, at most the
-# given number of times.
-wait_until() { # tries, command...
-    local tries=$1
-    shift
-    for _ in $(seq 1 "$tries"); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
 # What has been spoken since the last phrase that expect_spoken found.
 speech_since_last() {
     tail -c +$((speech_seen + 1)) "$speech_log"
@@ -156,7 +145,7 @@ speech_line_with() { # phrase
 # $spoken_at.
 expect_spoken() { # phrase, seconds
     local tries=$(($2 * 20))
-    wait_until "$tries" speech_line_with "$1" ||
+    until_true "$tries" speech_line_with "$1" ||
         fail "Orca did not say \"$1\" within $2 s; it said since the last phrase:
 $(speech_since_last)"
     spoken_at=${spoken_line%% *}
@@ -172,7 +161,7 @@ stop_screen_reader() {
     for process in "$orca_pid" "$speechd_pid"; do
         [ -n "$process" ] || continue
         kill "$process" 2>/dev/null || continue
-        wait_until 40 eval "! kill -0 $process 2>/dev/null" || kill -9 "$process" 2>/dev/null
+        until_true 40 eval "! kill -0 $process 2>/dev/null" || kill -9 "$process" 2>/dev/null
     done
     orca_pid=
     speechd_pid=

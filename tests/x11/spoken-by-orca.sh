@@ -50,7 +50,7 @@ start_screen_reader "$logs"
 openbox --sm-disable >"$logs/openbox.log" 2>&1 &
 wm=$!
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 200 wm_ready || fail "openbox did not start"
+until_true 200 wm_ready || fail "openbox did not start"
 
 # The window comes up with the focus on the tab row.
 "$program" &
@@ -95,7 +95,7 @@ expect_reading_as_copied() { # line spoken
     local spoken=${1#notification }
     : | xclip -selection clipboard
     press ctrl+c
-    wait_until 100 eval '[ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]' ||
+    until_true 100 eval '[ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]' ||
         fail "Ctrl+C copied nothing"
     local copied
     copied=$(xclip -o -selection clipboard)
@@ -174,7 +174,7 @@ expect_spoken "4 proužky page tab list" 10
 
 # Alt+K ends the program at once, with exit code 0.
 press alt+k
-wait_until 200 eval '! kill -0 "$pid" 2>/dev/null' || fail "Alt+K did not end the program"
+until_true 200 eval '! kill -0 "$pid" 2>/dev/null' || fail "Alt+K did not end the program"
 status=0
 wait "$pid" || status=$?
 pid=

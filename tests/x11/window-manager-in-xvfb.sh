@@ -19,19 +19,8 @@ source "$(dirname "$0")/x-session.sh"
 in_private_x_session "$@"
 
 unset QT_QPA_PLATFORM
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-# openbox keeps its session and cache under HOME: not the caller's.
-export HOME=$XDG_RUNTIME_DIR
+private_home
 mkdir -p "$shots"
-pid=
-wm=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    stop_window_manager
-    rm -rf "$XDG_RUNTIME_DIR"
-}
-trap cleanup EXIT
 start_window_manager openbox
 
 "$program" &

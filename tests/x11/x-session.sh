@@ -1,8 +1,9 @@
 # shellcheck shell=bash
 # Sourced by the scripts that drive the real program in an X server of their
-# own: how they get that server and a window manager in it, how they find and
-# measure windows, how they give up, and how they end the program. The
-# program's process id is kept in $pid.
+# own: how they get that server and a window manager in it, a runtime (and
+# home) directory of the run's own, how they find and measure windows, how
+# they give up, and how they end the program. The program's process id is
+# kept in $pid.
 
 # Runs the calling script again inside a private X server (xvfb-run) and
 # session bus, unless it already runs in one, so that nothing of the caller's
@@ -15,6 +16,30 @@ in_private_x_session() {
         exec dbus-run-session -- xvfb-run -a -n $((100 + RANDOM % 800)) \
             -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
     fi
+}
+
+# Gives the run a runtime directory of its own (XDG_RUNTIME_DIR), removed
+# when the script ends. At the end the program ($pid) is ended, then
+# whatever the script's own clean_up_more function ends (when it has one),
+# then the window manager ($wm); each step whatever became of the one before.
+private_run_directory() {
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    pid=
+    wm=
+    trap end_private_run EXIT
+}
+# The same, the directory being the run's home as well: the window managers,
+# weston and Wine keep their settings and caches under HOME, not the caller's.
+private_home() {
+    private_run_directory
+    export HOME=$XDG_RUNTIME_DIR
+}
+end_private_run() {
+    if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi
+    if declare -F clean_up_more >/dev/null; then clean_up_more || true; fi
+    stop_window_manager
+    rm -rf "$XDG_RUNTIME_DIR"
 }
 
 fail() {
@@ -62,7 +87,7 @@ start_window_manager() { # name
 # with a window on the full screen); the test has no use for that.
 stop_window_manager() {
     [ -n "${wm:-}" ] || return 0
-    kill -KILL "$wm" 2>/dev/null
+    kill -KILL "$wm" 2>/dev/null || true
     wait "$wm" 2>/dev/null || true
     wm=
 }
