@@ -4,7 +4,10 @@
 # nothing; a changed recipe (this script less the packages it installs) makes
 # the prefix afresh.
 #
-#   scripts/wine-prefix.sh [DIR]
+#   scripts/wine-prefix.sh [DIR] [bare]
+#
+# "bare" leaves the fonts as a fresh prefix has them (no stand-ins for the
+# program's faces), as on a Windows without "MS Sans Serif".
 #
 # DIR defaults to $ODPORNIK_WINEPREFIX, else to
 # ${XDG_CACHE_HOME:-$HOME/.cache}/odpornik/wine-prefix (beside the Qt build);
@@ -30,6 +33,7 @@
 set -euo pipefail
 
 prefix=${1:-${ODPORNIK_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/odpornik/wine-prefix}}
+fonts=${2:-stand-ins}
 stamp=$prefix/odpornik-wine-prefix.stamp
 
 log() { echo "wine-prefix: $*" >&2; }
@@ -42,9 +46,11 @@ log() { echo "wine-prefix: $*" >&2; }
 install_missing wine64 wine fonts-liberation
 
 # The recipe: this script less the package lines above and the lines that
-# are only comments or blank.
-recipe=$(sed '/^# --- Debian packages/,/^install_missing /d' "$0" \
-    | grep -v -E '^[[:space:]]*(#.*)?$' | sha256sum | cut -d' ' -f1)
+# are only comments or blank, and the fonts asked for.
+recipe=$( {
+    sed '/^# --- Debian packages/,/^install_missing /d' "$0" | grep -v -E '^[[:space:]]*(#.*)?$'
+    echo "fonts: $fonts"
+} | sha256sum | cut -d' ' -f1)
 mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"
 flock 9
@@ -72,25 +78,27 @@ wineboot --init >"$prefix.log" 2>&1 || {
 }
 wineserver --wait
 
-# Font names to the Liberation fonts: Wine's replacements (per user) and the
-# registry's font substitutes (per machine).
-fonts_reg=$prefix/odpornik-fonts.reg
-{
-    echo 'REGEDIT4'
-    echo
-    echo '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]'
-    echo '"MS Sans Serif"="Liberation Sans"'
-    echo '"Arial"="Liberation Sans"'
-    echo '"Times New Roman"="Liberation Serif"'
-    echo '"Tahoma"="Liberation Sans"'
-    echo
-    echo '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]'
-    echo '"MS Sans Serif"="Liberation Sans"'
-    echo '"Arial"="Liberation Sans"'
-    echo '"Times New Roman"="Liberation Serif"'
-    echo
-} >"$fonts_reg"
-wine regedit /S "$(winepath -w "$fonts_reg")" >>"$prefix.log" 2>&1
+if [ "$fonts" != bare ]; then
+    # Font names to the Liberation fonts: Wine's replacements (per user) and the
+    # registry's font substitutes (per machine).
+    fonts_reg=$prefix/odpornik-fonts.reg
+    {
+        echo 'REGEDIT4'
+        echo
+        echo '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]'
+        echo '"MS Sans Serif"="Liberation Sans"'
+        echo '"Arial"="Liberation Sans"'
+        echo '"Times New Roman"="Liberation Serif"'
+        echo '"Tahoma"="Liberation Sans"'
+        echo
+        echo '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]'
+        echo '"MS Sans Serif"="Liberation Sans"'
+        echo '"Arial"="Liberation Sans"'
+        echo '"Times New Roman"="Liberation Serif"'
+        echo
+    } >"$fonts_reg"
+    wine regedit /S "$(winepath -w "$fonts_reg")" >>"$prefix.log" 2>&1
+fi
 wineserver --wait
 rm -f "$prefix.log"
 

@@ -224,6 +224,31 @@ if [ -n "$linux_program" ]; then
     [ "$differing" = 0 ] || fail "the reading panel under Wine differs from Linux's in $differing pixels (see $shots)"
 fi
 
+# --- Without the font stand-ins -----------------------------------------------
+# A prefix with the fonts a fresh Wine has: none of the program's faces, nor
+# Windows' own sans faces. The forms' text must still be sans-serif: a serif
+# face (the font mapper's pick for a missing family) is taller and makes the
+# menu bar 21 pixels high, the sans faces 18.
+echo "== the zip without the font stand-ins"
+wineserver -k 2>/dev/null || true
+wineserver -w
+WINEPREFIX=$("$root/scripts/wine-prefix.sh" "$work/wine-prefix-bare" bare)
+wineserver -p
+wine "$exe" >"$work/program-bare.log" 2>&1 &
+pid=$!
+until_true 600 has_window '  Odpornik' || fail "no window from the zip's program in a bare prefix"
+main=$(visible_window '  Odpornik')
+window_client "$main"
+until_true 100 picture_drawn || fail "the resistor picture never appeared in a bare prefix"
+echo "without the font stand-ins: client ${WIDTH}x$((HEIGHT - menubar)), menu bar $menubar px"
+convert "$shot" "$shots/main-window-wine-bare.png"
+[ "$menubar" -eq 18 ] || fail "menu bar $menubar px high without the font stand-ins, expected 18 (a sans-serif face)"
+alt_k_ends_program "$main"
+wineserver -k 2>/dev/null || true
+wineserver -w
+WINEPREFIX=$work/wine-prefix
+wineserver -p
+
 # --- The installer -----------------------------------------------------------
 echo "== the installer"
 programs=$(winepath -u 'C:\Program Files')
