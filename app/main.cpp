@@ -6,6 +6,7 @@
 #include "toolkit/controls/TGraphicControl.h"
 #include "toolkit/input/TClickTracker.h"
 #include "toolkit/look/ProgramLook.h"
+#include "toolkit/platform/CommandLineArguments.h"
 #include "toolkit/platform/ConsoleOutput.h"
 #include "toolkit/platform/TWindowSystemStart.h"
 #include "toolkit/platform/WindowSystem.h"
@@ -13,10 +14,18 @@
 
 #include <QApplication>
 
+#include <string>
+#include <vector>
+
 int main(int argc, char* argv[])
 {
     // The command line's answers need neither Qt nor a desktop.
-    const TCommandLine commandLine = ReadCommandLine(argc, argv);
+    const std::vector<std::string> arguments = CommandLineArguments(argc, argv);
+    std::vector<const char*> utf8Arguments;
+    for (const std::string& argument : arguments)
+        utf8Arguments.push_back(argument.c_str());
+    const TCommandLine commandLine =
+        ReadCommandLine(static_cast<int>(utf8Arguments.size()), utf8Arguments.data());
     if (commandLine.request != rqRun) {
         const TCommandLineAnswer answer = AnswerCommandLine(commandLine);
         WriteToConsole(TConsoleStream::Output, answer.output);

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The Windows program's command line under Wine, without any display: its
+# answers to --version, --value and --colors, and its refusals, are those of
+# the Linux build, byte for byte (UTF-8 into a pipe, "Žlutá" and all), with
+# the same exit codes.
+#
+#   command-line-under-wine.sh ZIP LINUX_PROGRAM WORKDIR
+set -euo pipefail
+
+zip=$1
+linux_program=$2
+work=$3
+root=$(cd "$(dirname "$0")/../.." && pwd)
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+rm -rf "$work/unpacked"
+mkdir -p "$work/unpacked"
+(cd "$work/unpacked" && unzip -q "$zip")
+windows_program=$(find "$work/unpacked" -name odpornik.exe)
+[ -n "$windows_program" ] || fail "no odpornik.exe in $zip"
+WINEPREFIX=$("$root/scripts/wine-prefix.sh" "$work/wine-prefix")
+export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+unset DISPLAY WAYLAND_DISPLAY
+wineserver -p
+trap 'wineserver -k 2>/dev/null || true' EXIT
+
+# Each case: the arguments, one a line, blank line between cases.
+cases=(
+    "--version"
+    "--value|4k7"
+    "--value|R47"
+    "--value|10k 1% 50ppm"
+    "--value|4,75k|--bands|4"
+    "--value|4m7"
+    "--colors|žlutá|fialová|černá|hnědá|hnědá"
+    "--colors|yellow|violet|red|gold"
+    "--colors|cerna|cerna|cerna"
+    "--bands|7"
+    "--value"
+)
+checked=0
+for case in "${cases[@]}"; do
+    IFS='|' read -r -a arguments <<<"$case"
+    linux_status=0
+    windows_status=0
+    "$linux_program" "${arguments[@]}" >"$work/linux.out" 2>"$work/linux.err" || linux_status=$?
+    wine "$windows_program" "${arguments[@]}" >"$work/windows.out" 2>"$work/windows.err" ||
+        windows_status=$?
+    # Wine's own words on standard error (a missing 32-bit Wine) are not the
+    # program's: only the program's lines, which start with its name.
+    grep '^odpornik:' "$work/windows.err" >"$work/windows.err.own" || true
+    [ "$windows_status" -eq "$linux_status" ] ||
+        fail "${arguments[*]}: exit code $windows_status under Wine, $linux_status on Linux"
+    cmp -s "$work/windows.out" "$work/linux.out" ||
+        fail "${arguments[*]}: standard output differs: '$(cat "$work/windows.out")' against '$(cat "$work/linux.out")'"
+    cmp -s "$work/windows.err.own" "$work/linux.err" ||
+        fail "${arguments[*]}: standard error differs: '$(cat "$work/windows.err.own")' against '$(cat "$work/linux.err")'"
+    checked=$((checked + 1))
+done
+echo "PASS: $checked command lines answer under Wine as on Linux"
