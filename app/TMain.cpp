@@ -29,6 +29,7 @@
 #include <QPixmap>
 #include <QStatusBar>
 
+#include <optional>
 #include <variant>
 
 namespace {

@@ -7,13 +7,13 @@
 //
 // The reading line's context menu copies and pastes; typing on the line
 // opens an editor in its place where Enter applies and Escape cancels.
-#include "../dialogs/WhileShown.h"
 #include "TMainWindowProbe.h"
 
 #include "app/GridLayout.h"
 #include "reading/BandColors.h"
 #include "reading/ValueRefusal.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -124,27 +124,37 @@ private:
         return shown;
     }
 
-    // Pastes text that brings up a message box and closes it with its
-    // button; its text, empty where none came up.
-    QString PasteRefused(const QString& text) const
+    // Calls open, which shows a message box modally, and closes the box with
+    // its button once it is up; the box's text. Keys that go in through the
+    // window run the queued calls before the box shows, so the box is looked
+    // for until it comes.
+    QString AnswerMessageBox(const std::function<void()>& open) const
     {
-        QString message;
-        const TShowing showing = WhileShown([&] { Paste(text); },
-                                            [&](QWidget* dialog) {
-                                                auto* box = qobject_cast<QMessageBox*>(dialog);
-                                                if (!box)
-                                                    return;
-                                                message = box->text();
-                                                box->button(QMessageBox::Ok)->click();
-                                            });
-        if (!ClosedByTheTest(showing))
-            return {};
+        QString message = QStringLiteral("(no message box)");
+        QTimer poll;
+        poll.setInterval(10);
+        int triesLeft = 500;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                if (--triesLeft == 0)
+                    poll.stop();
+                return;
+            }
+            poll.stop();
+            message = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll.start();
+        open();
+        poll.stop();
         return message;
     }
 
     void Type(const QString& keys) const
     {
-        QTest::keyClicks(probe->Window().windowHandle(), keys);
+        for (const QChar key : keys)
+            QTest::keyClick(probe->Window().windowHandle(), key.toLatin1());
     }
     void Press(Qt::Key key) const { QTest::keyClick(probe->Window().windowHandle(), key); }
 
@@ -275,7 +285,7 @@ void TestValueEntry::badTextChangesNothing()
 
     TValueRefusal refusal;
     refusal.reason = static_cast<TRefusalReason>(reason);
-    QCOMPARE(PasteRefused(text), QString::fromStdString(RefusalTextCzech(refusal)));
+    QCOMPARE(AnswerMessageBox([&] { Paste(text); }), QString::fromStdString(RefusalTextCzech(refusal)));
     QCOMPARE(Shown(), before);
     ExpectBands(4, {bcYellow, bcViolet, bcRed, bcGold});
 }
@@ -286,18 +296,9 @@ void TestValueEntry::clipboardWithoutText()
     probe->ClickPanel(QStringLiteral("Panel5"));
     const QStringList before = Shown();
     QGuiApplication::clipboard()->clear();
-    QString message;
-    const TShowing showing = WhileShown(
-        [&] {
-            QTest::keyClick(probe->Window().windowHandle(), Qt::Key_V, Qt::ControlModifier);
-        },
-        [&](QWidget* dialog) {
-            if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-                message = box->text();
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-    QVERIFY(ClosedByTheTest(showing));
+    const QString message = AnswerMessageBox([&] {
+        QTest::keyClick(probe->Window().windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    });
     QVERIFY2(message.contains(QStringLiteral("schránce")), qPrintable(message));
     QCOMPARE(Shown(), before);
 }
@@ -434,15 +435,7 @@ void TestValueEntry::badTypedTextKeepsTheEditorOpen()
     const QStringList before = Shown();
     KeyboardOnTheLine();
     Type(QStringLiteral("4m7"));
-    QString message;
-    const TShowing showing = WhileShown([&] { Press(Qt::Key_Return); },
-                                        [&](QWidget* dialog) {
-                                            if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-                                                message = box->text();
-                                                box->button(QMessageBox::Ok)->click();
-                                            }
-                                        });
-    QVERIFY(ClosedByTheTest(showing));
+    const QString message = AnswerMessageBox([&] { Press(Qt::Key_Return); });
     TValueRefusal refusal;
     refusal.reason = rrLowerCaseM;
     QCOMPARE(message, QString::fromStdString(RefusalTextCzech(refusal)));
