@@ -172,15 +172,23 @@ private:
     }
 
     // Opens a context menu with open and clicks the item named item in it;
-    // the captions of its items, none where no menu came up.
+    // the captions of its items, none where no menu came up. As with the
+    // message boxes, the menu is looked for until it comes.
     QStringList ChooseFromMenu(const std::function<void()>& open, const QString& item) const
     {
         QStringList captions;
-        bool closed = true;
-        QTimer::singleShot(0, [&] {
+        bool leftOpen = false;
+        QTimer poll;
+        poll.setInterval(10);
+        int triesLeft = 500;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
+            if (!menu) {
+                if (--triesLeft == 0)
+                    poll.stop();
                 return;
+            }
+            poll.stop();
             for (QAction* action : menu->actions())
                 captions << action->text();
             for (QAction* action : menu->actions()) {
@@ -188,12 +196,15 @@ private:
                     QTest::mouseClick(menu, Qt::LeftButton, {},
                                       menu->actionGeometry(action).center());
             }
-            closed = !menu->isVisible();
-            if (!closed)
+            if (menu->isVisible()) {
+                leftOpen = true;
                 menu->close();
+            }
         });
+        poll.start();
         open();
-        if (!closed)
+        poll.stop();
+        if (leftOpen)
             return {QStringLiteral("the menu was left open")};
         return captions;
     }
@@ -333,8 +344,12 @@ void TestValueEntry::contextMenuOfTheLine()
             KeyboardOnTheLine();
             Press(Qt::Key_Menu);
         } else {
-            // Over "R= ": the line lets the mouse through to its labels.
-            QTest::mouseClick(probe->Find(QStringLiteral("Label1")), Qt::RightButton);
+            // Over "R= ": the line lets the mouse through to its labels. In
+            // through the window, which makes the context menu event of the
+            // button.
+            QWidget* label = probe->Find(QStringLiteral("Label1"));
+            QTest::mouseClick(probe->Window().windowHandle(), Qt::RightButton, {},
+                              label->mapTo(&probe->Window(), label->rect().center()));
         }
     };
     const QStringList items{QStringLiteral("Kopírovat\tCtrl+C"),
@@ -442,7 +457,9 @@ void TestValueEntry::badTypedTextKeepsTheEditorOpen()
     QLineEdit* editor = OpenEditor();
     QVERIFY(editor);
     QCOMPARE(editor->selectedText(), QStringLiteral("4m7"));
-    QTRY_COMPARE(QApplication::focusWidget(), editor);
+    // The keyboard is back in the editor once the window is active again,
+    // which the offscreen platform leaves to the window manager.
+    QCOMPARE(probe->Window().focusWidget(), editor);
     QCOMPARE(Shown(), before);
 }
 

@@ -51,6 +51,15 @@ void TReadOnlyText::paintEvent(QPaintEvent*)
 
 void TReadOnlyText::keyPressEvent(QKeyEvent* event)
 {
+    // Qt 6.4 turns the Menu key into a context menu event on some platforms
+    // only (Windows, after the key), so the line takes the key itself.
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    menuShownForKey = menuKey && !contextActions.isEmpty();
+    if (menuShownForKey) {
+        ShowContextMenu(mapToGlobal(rect().bottomLeft()));
+        return;
+    }
     if (take) {
         const int key = event->key();
         if (key == Qt::Key_F2 || key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -72,9 +81,14 @@ void TReadOnlyText::keyPressEvent(QKeyEvent* event)
 
 void TReadOnlyText::contextMenuEvent(QContextMenuEvent* event)
 {
-    // The mouse goes through the line; what comes here is the Menu key's.
+    // The mouse goes through the line; what comes here is the Menu key's,
+    // shown already where the key came first.
     if (contextActions.isEmpty()) {
         event->ignore();
+        return;
+    }
+    if (menuShownForKey) {
+        menuShownForKey = false;
         return;
     }
     ShowContextMenu(mapToGlobal(rect().bottomLeft()));

@@ -64,4 +64,5 @@ private:
     QLineEdit* editor = nullptr;
     bool watching = false;
     bool taking = false;
+    bool menuShownForKey = false;
 };
