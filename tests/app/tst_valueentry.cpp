@@ -272,6 +272,14 @@ void TestValueEntry::bandsTheTextDoesNotGiveStay()
     Paste(QStringLiteral("4k7"));
     QCOMPARE(probe->Caption(QStringLiteral("Label7")), QStringLiteral("5%"));
     ExpectBands(4, {bcYellow, bcViolet, bcRed, bcGold});
+
+    // Another band count comes with the menu's reset: no tolerance there.
+    Paste(QStringLiteral("4,75k"));
+    QCOMPARE(TabCaptionInFront(), QStringLiteral("5 proužků"));
+    QCOMPARE(probe->Caption(QStringLiteral("Label7")).trimmed(), QString());
+    ExpectBands(5, {bcYellow, bcViolet, bcGreen, bcBrown});
+    QVERIFY(!probe->Find<QAction>(QStringLiteral("N5prouk1"))->isEnabled());
+    QVERIFY(probe->Find<QAction>(QStringLiteral("N4prouky1"))->isEnabled());
 }
 
 void TestValueEntry::badTextChangesNothing_data()
