@@ -274,7 +274,8 @@ bool TMain::ApplyValue(const QString& text)
     const auto& bands = std::get<TValueBands>(outcome);
     for (int band = 1; band <= bandCount; ++band) {
         // A tolerance or coefficient the text does not give stays as it is.
-        if (const std::optional<TBandColor> color = bands.colors[static_cast<std::size_t>(band - 1)])
+        if (const std::optional<TBandColor> color =
+                bands.colors[static_cast<std::size_t>(band - 1)])
             ChooseBand(bandCount, band, *color, false);
     }
     // One announcement for the whole value, with the line it ends with.

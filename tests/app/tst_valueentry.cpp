@@ -222,21 +222,33 @@ void TestValueEntry::pasteChoosesTheBands_data()
     QTest::addColumn<QString>("tolerance");
 
     QTest::newRow("4k7 fits the 4 bands in front")
-        << "4 proužky" << "4k7" << "4 proužky" << QList<TBandColor>{bcYellow, bcViolet, bcRed}
-        << "R= 4,7 kiloohmů" << "";
+        << "4 proužky"
+        << "4k7"
+        << "4 proužky" << QList<TBandColor>{bcYellow, bcViolet, bcRed} << "R= 4,7 kiloohmů"
+        << "";
     QTest::newRow("4k7 fits the 5 bands in front, no fewer come forward")
-        << "5 proužků" << "4k7" << "5 proužků"
-        << QList<TBandColor>{bcYellow, bcViolet, bcBlack, bcBrown} << "R= 4,70 kiloohmů" << "";
+        << "5 proužků"
+        << "4k7"
+        << "5 proužků" << QList<TBandColor>{bcYellow, bcViolet, bcBlack, bcBrown}
+        << "R= 4,70 kiloohmů"
+        << "";
     QTest::newRow("4,75 k needs 5 bands")
-        << "4 proužky" << "4,75 k" << "5 proužků"
-        << QList<TBandColor>{bcYellow, bcViolet, bcGreen, bcBrown} << "R= 4,75 kiloohmů" << "";
+        << "4 proužky"
+        << "4,75 k"
+        << "5 proužků" << QList<TBandColor>{bcYellow, bcViolet, bcGreen, bcBrown}
+        << "R= 4,75 kiloohmů"
+        << "";
     QTest::newRow("the 6-band reading line comes back to 6 bands")
-        << "3 proužky" << "R= 10,0 kiloohmů 1% 100 ppm/°C" << "6 proužků"
-        << QList<TBandColor>{bcBrown, bcBlack, bcBlack, bcRed, bcBrown, bcBrown}
-        << "R= 10,0 kiloohmů" << "1%";
+        << "3 proužky"
+        << "R= 10,0 kiloohmů 1% 100 ppm/°C"
+        << "6 proužků" << QList<TBandColor>{bcBrown, bcBlack, bcBlack, bcRed, bcBrown, bcBrown}
+        << "R= 10,0 kiloohmů"
+        << "1%";
     QTest::newRow("a tolerance on 4 bands")
-        << "4 proužky" << "R47 ± 10 %" << "4 proužky"
-        << QList<TBandColor>{bcYellow, bcViolet, bcSilver, bcSilver} << "R= ,47 ohmů" << "10%";
+        << "4 proužky"
+        << "R47 ± 10 %"
+        << "4 proužky" << QList<TBandColor>{bcYellow, bcViolet, bcSilver, bcSilver} << "R= ,47 ohmů"
+        << "10%";
 }
 
 void TestValueEntry::pasteChoosesTheBands()
@@ -304,7 +316,8 @@ void TestValueEntry::badTextChangesNothing()
 
     TValueRefusal refusal;
     refusal.reason = static_cast<TRefusalReason>(reason);
-    QCOMPARE(AnswerMessageBox([&] { Paste(text); }), QString::fromStdString(RefusalTextCzech(refusal)));
+    QCOMPARE(AnswerMessageBox([&] { Paste(text); }),
+             QString::fromStdString(RefusalTextCzech(refusal)));
     QCOMPARE(Shown(), before);
     ExpectBands(4, {bcYellow, bcViolet, bcRed, bcGold});
 }
@@ -315,9 +328,8 @@ void TestValueEntry::clipboardWithoutText()
     probe->ClickPanel(QStringLiteral("Panel5"));
     const QStringList before = Shown();
     QGuiApplication::clipboard()->clear();
-    const QString message = AnswerMessageBox([&] {
-        QTest::keyClick(probe->Window().windowHandle(), Qt::Key_V, Qt::ControlModifier);
-    });
+    const QString message = AnswerMessageBox(
+        [&] { QTest::keyClick(probe->Window().windowHandle(), Qt::Key_V, Qt::ControlModifier); });
     QVERIFY2(message.contains(QStringLiteral("schránce")), qPrintable(message));
     QCOMPARE(Shown(), before);
 }

@@ -68,8 +68,8 @@ void TReadOnlyText::keyPressEvent(QKeyEvent* event)
         }
         // Shift makes capitals and the like; with Ctrl, Alt or Meta it is a
         // command, not a character.
-        const bool command = event->modifiers().testAnyFlags(Qt::ControlModifier |
-                                                             Qt::AltModifier | Qt::MetaModifier);
+        const bool command = event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier |
+                                                             Qt::MetaModifier);
         const QString typed = event->text();
         if (!command && !typed.isEmpty() && typed.front().isPrint()) {
             OpenEditor(typed, false);
