@@ -4,16 +4,20 @@
 #include "app/TSelectorGrids.h"
 #include "dialogs/ShowDialog.h"
 #include "dialogs/THelpDialog.h"
+#include "reading/ValueBands.h"
+#include "reading/ValueText.h"
 #include "resources/AuthorLinks.h"
 #include "resources/Pictures.h"
 #include "toolkit/controls/MainWindowParts.h"
 #include "toolkit/controls/MenuTable.h"
+#include "toolkit/controls/MessageBox.h"
 #include "toolkit/controls/TBevel.h"
 #include "toolkit/controls/TLinkLabel.h"
 #include "toolkit/controls/TPageControl.h"
 #include "toolkit/controls/Utf8.h"
 #include "toolkit/hints/Hint.h"
 #include "toolkit/hints/THintRouter.h"
+#include "toolkit/input/CopyKeys.h"
 #include "toolkit/input/TMenuBarMode.h"
 #include "toolkit/look/SystemLook.h"
 #include "toolkit/platform/FixedSize.h"
@@ -25,10 +29,15 @@
 #include <QPixmap>
 #include <QStatusBar>
 
+#include <optional>
+#include <variant>
+
 namespace {
 
 constexpr int ClientWidth = 449;
 constexpr int ClientHeight = 516;
+
+constexpr char NoTextToPaste[] = "Ve schránce není žádný text, který by šlo vložit jako hodnotu.";
 
 } // namespace
 
@@ -79,6 +88,9 @@ void TMain::CreateClientArea()
     // The reading line comes after the grids in the tab order, also after
     // those made later.
     grids->PutBefore(readingPanel->Line());
+    AddPasteKeys(this, [this] { PasteValue(); });
+    readingPanel->TakeValues([this](const QString& text) { return ApplyValue(text); },
+                             [this] { PasteValue(); });
     CreateStatusBar();
 }
 
@@ -229,10 +241,54 @@ void TMain::SelectorClick(const TSelector& selector)
     ChooseBand(selector.bandCount, selector.band, selector.color);
 }
 
-void TMain::ChooseBand(int bandCount, int band, TBandColor color)
+void TMain::ChooseBand(int bandCount, int band, TBandColor color, bool announce)
 {
     SelectBandColor(reading, bandCount, band, color);
     grids->ShowChoice(TSelector{bandCount, band, color});
     // Told wherever the focus is, also when the choice was the mouse's.
+    if (announce)
+        readingPanel->Announce();
+}
+
+bool TMain::ApplyValue(const QString& text)
+{
+    const TValueReadout readout = ReadValueText(text.toStdString());
+    if (const auto* refusal = std::get_if<TValueRefusal>(&readout)) {
+        ShowWarning(this, FromUtf8(RefusalTextCzech(*refusal)));
+        return false;
+    }
+    const auto& request = std::get<TValueRequest>(readout);
+    int bandCount = grids->BandCountInFront();
+    TBandsOutcome outcome = BandsForValue(request, bandCount);
+    if (std::holds_alternative<TValueRefusal>(outcome)) {
+        // The refusal in front names the band counts that would do.
+        const std::optional<int> fewest = SmallestBandCount(request);
+        if (!fewest) {
+            ShowWarning(this, FromUtf8(RefusalTextCzech(std::get<TValueRefusal>(outcome))));
+            return false;
+        }
+        bandCount = *fewest;
+        outcome = BandsForValue(request, bandCount);
+        ChooseBandCount(bandCount);
+    }
+    const auto& bands = std::get<TValueBands>(outcome);
+    for (int band = 1; band <= bandCount; ++band) {
+        // A tolerance or coefficient the text does not give stays as it is.
+        if (const std::optional<TBandColor> color =
+                bands.colors[static_cast<std::size_t>(band - 1)])
+            ChooseBand(bandCount, band, *color, false);
+    }
+    // One announcement for the whole value, with the line it ends with.
     readingPanel->Announce();
+    return true;
+}
+
+void TMain::PasteValue()
+{
+    const QString text = ClipboardText();
+    if (text.trimmed().isEmpty()) {
+        ShowWarning(this, FromUtf8(NoTextToPaste));
+        return;
+    }
+    ApplyValue(text);
 }

@@ -61,7 +61,15 @@ private:
     // A colour for a band of the band count in front, however it was chosen:
     // the reading takes it, the grid shows it checked, and a screen reader
     // is told the new reading line.
-    void ChooseBand(int bandCount, int band, TBandColor color);
+    // A value applied holds the announcement until its last band is in.
+    void ChooseBand(int bandCount, int band, TBandColor color, bool announce = true);
+
+    // A value as text, typed or pasted: the bands that show it are chosen,
+    // on the tab in front where it can show them, else on the fewest bands
+    // that can. Text that no bands show changes nothing and says why. True
+    // when the value was applied.
+    bool ApplyValue(const QString& text);
+    void PasteValue();
 
     TReading reading;
     std::unique_ptr<TSelectorGrids> grids;

@@ -13,9 +13,11 @@
 #include "toolkit/input/CopyKeys.h"
 #include "toolkit/look/SystemLook.h"
 
+#include <QAction>
 #include <QRect>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -140,6 +142,8 @@ void TReadingPanel::CreateLine(QWidget* client)
     line->setGeometry(ReadingLineLeft, ReadingLineTop,
                       Panel45->width() - ReadingLineRightMargin - ReadingLineLeft,
                       labels.height() + 2 * (ReadingLabelTop - ReadingLineTop));
+    // The editor that opens in the line's place writes as the labels do.
+    line->setFont(ReadingFont());
     announcement = new TAnnouncement(client, QStringLiteral("ReadingAnnouncement"));
 }
 
@@ -183,6 +187,25 @@ void TReadingPanel::ExposeMarkers(int bandCount)
 void TReadingPanel::Announce()
 {
     announcement->Say(LineText());
+}
+
+void TReadingPanel::TakeValues(std::function<bool(const QString& text)> apply,
+                               std::function<void()> paste)
+{
+    line->SetEditing([this] { return LineText(); }, std::move(apply));
+    CreateLineMenu(std::move(paste));
+}
+
+void TReadingPanel::CreateLineMenu(std::function<void()> paste)
+{
+    // The keys are shown in the items; the window has them already.
+    auto* copy = new QAction(QStringLiteral("Kopírovat\tCtrl+C"), line);
+    copy->setObjectName(QStringLiteral("ReadingLineCopy"));
+    QObject::connect(copy, &QAction::triggered, line, [this] { PutOnClipboard(LineText()); });
+    auto* pasteItem = new QAction(QStringLiteral("Vložit hodnotu\tCtrl+V"), line);
+    pasteItem->setObjectName(QStringLiteral("ReadingLinePaste"));
+    QObject::connect(pasteItem, &QAction::triggered, line, std::move(paste));
+    line->SetContextActions({copy, pasteItem});
 }
 
 QString TReadingPanel::LineText() const

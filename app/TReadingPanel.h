@@ -8,6 +8,9 @@
 // marker colour and nothing else; its name for assistive technology is
 // worked out from that colour. Ctrl+C and Ctrl+Insert copy the line from
 // anywhere in the window.
+//
+// The line takes values as text too: typed on it, in an editor that opens
+// in its place, or pasted from its context menu.
 #pragma once
 
 #include "reading/Reading.h"
@@ -15,6 +18,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QWidget;
 class TAccessibleNameFollower;
@@ -43,11 +47,16 @@ public:
     // Tells a screen reader the line as it reads now, wherever the focus is.
     void Announce();
 
+    // Where a value typed on the line goes (true when it was applied), and
+    // what the context menu's paste item does.
+    void TakeValues(std::function<bool(const QString& text)> apply, std::function<void()> paste);
+
 private:
     void CreateLabels();
     void CreatePicture();
     void CreateMarkers();
     void CreateLine(QWidget* client);
+    void CreateLineMenu(std::function<void()> paste);
     void BindReading();
     void ShowMarker(int band, TColor color);
     QString LineText() const;

@@ -412,7 +412,14 @@ private:
             break;
         case TKind::RightClick:
             ModelPressOnTabRow(action.at);
+            // Over the reading line the button brings up the line's context
+            // menu, which the user leaves with Escape.
+            if (OverReadingLine(action.at)) {
+                menuEscaper = std::make_unique<QObject>();
+                EscapeMenuWhenUp(50);
+            }
             Click(FromClient(action.at), Qt::RightButton);
+            menuEscaper.reset();
             break;
         case TKind::MiddleClick:
             ModelPressOnTabRow(action.at);
@@ -423,6 +430,12 @@ private:
             // press does, once.
             ModelLeftClick(action.at);
             QTest::mouseDClick(Handle(), Qt::LeftButton, {}, FromClient(action.at));
+            // Over the reading line it opens the line's editor, which Escape
+            // closes, handing the keyboard to the line.
+            if (OverReadingLine(action.at)) {
+                Key(Qt::Key_Escape);
+                model.stop = ReadingLineStop;
+            }
             break;
         case TKind::Wheel: {
             const QPoint at = FromClient(action.at);
@@ -444,6 +457,27 @@ private:
             Key(Qt::Key_Escape);
             break;
         }
+    }
+
+    bool OverReadingLine(QPoint at) const
+    {
+        const QWidget* line = probe->Find(QStringLiteral("ReadingLine"));
+        return line->rect().contains(line->mapFrom(&Window(), FromClient(at)));
+    }
+
+    // Once a context menu is up (in its loop), presses Escape on it; looks
+    // again every few milliseconds until then.
+    void EscapeMenuWhenUp(int triesLeft)
+    {
+        QTimer::singleShot(5, menuEscaper.get(), [this, triesLeft] {
+            QWidget* menu = QApplication::activePopupWidget();
+            if (!menu) {
+                if (triesLeft > 0)
+                    EscapeMenuWhenUp(triesLeft - 1);
+                return;
+            }
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
     }
 
     // Once a dialog is up (in its modal loop), closes it by its button or its
@@ -602,6 +636,8 @@ private:
     int opened = 0;
     QString dialogProblem;
     std::unique_ptr<QObject> closer; // cancels a closer still waiting
+    // Cancels a context menu's escape still waiting.
+    std::unique_ptr<QObject> menuEscaper;
     bool dialogSeen = false;
 };
 

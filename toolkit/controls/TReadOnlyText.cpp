@@ -2,7 +2,14 @@
 
 #include "toolkit/look/SystemLook.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
+
+#include <utility>
 
 TReadOnlyText::TReadOnlyText(QWidget* parent, const QString& name) : TControl(parent, name)
 {
@@ -15,10 +22,191 @@ void TReadOnlyText::AddAccessibleStates(QAccessible::State& states) const
     states.readOnly = true;
 }
 
+void TReadOnlyText::SetContextActions(const QList<QAction*>& actions)
+{
+    contextActions = actions;
+    WatchWhatLiesBeneath();
+}
+
+void TReadOnlyText::SetEditing(std::function<QString()> text,
+                               std::function<bool(const QString&)> takeText)
+{
+    lineText = std::move(text);
+    take = std::move(takeText);
+    WatchWhatLiesBeneath();
+}
+
+QLineEdit* TReadOnlyText::Editor() const
+{
+    return editor && editor->isVisible() ? editor : nullptr;
+}
+
 void TReadOnlyText::paintEvent(QPaintEvent*)
 {
     if (!hasFocus())
         return;
     QPainter painter(this);
     DrawFocusRect(painter, rect());
+}
+
+void TReadOnlyText::keyPressEvent(QKeyEvent* event)
+{
+    // Qt 6.4 turns the Menu key into a context menu event on some platforms
+    // only (Windows, after the key), so the line takes the key itself.
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    menuShownForKey = menuKey && !contextActions.isEmpty();
+    if (menuShownForKey) {
+        ShowContextMenu(mapToGlobal(rect().bottomLeft()));
+        return;
+    }
+    if (take) {
+        const int key = event->key();
+        if (key == Qt::Key_F2 || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OpenEditor(lineText(), true);
+            return;
+        }
+        // Shift makes capitals and the like; with Ctrl, Alt or Meta it is a
+        // command, not a character.
+        const bool command = event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier |
+                                                             Qt::MetaModifier);
+        const QString typed = event->text();
+        if (!command && !typed.isEmpty() && typed.front().isPrint()) {
+            OpenEditor(typed, false);
+            return;
+        }
+    }
+    TControl::keyPressEvent(event);
+}
+
+void TReadOnlyText::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The mouse goes through the line; what comes here is the Menu key's,
+    // shown already where the key came first.
+    if (contextActions.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    if (menuShownForKey) {
+        menuShownForKey = false;
+        return;
+    }
+    ShowContextMenu(mapToGlobal(rect().bottomLeft()));
+}
+
+void TReadOnlyText::WatchWhatLiesBeneath()
+{
+    // The mouse reaches the controls under the line, not the line itself: its
+    // right button and double-clicks over the line are caught on their way
+    // to those controls.
+    if (watching || !parentWidget())
+        return;
+    watching = true;
+    parentWidget()->installEventFilter(this);
+    for (QWidget* sibling : parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (sibling != this && sibling->geometry().intersects(geometry()))
+            sibling->installEventFilter(this);
+    }
+}
+
+bool TReadOnlyText::OverLine(QObject* watched, QPoint position) const
+{
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget != parentWidget())
+        position = widget->mapTo(parentWidget(), position);
+    return geometry().contains(position);
+}
+
+bool TReadOnlyText::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == editor)
+        return EditorEvent(event);
+    if (event->type() == QEvent::ContextMenu && !contextActions.isEmpty()) {
+        auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        if (menuEvent->reason() == QContextMenuEvent::Mouse &&
+            OverLine(watched, menuEvent->pos())) {
+            ShowContextMenu(menuEvent->globalPos());
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && take) {
+        auto* mouseEvent = static_cast<QMouseEvent*>(event);
+        if (mouseEvent->button() == Qt::LeftButton &&
+            OverLine(watched, mouseEvent->position().toPoint())) {
+            OpenEditor(lineText(), true);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TReadOnlyText::ShowContextMenu(QPoint globalPosition)
+{
+    QMenu menu(this);
+    menu.setObjectName(objectName() + QStringLiteral("Menu"));
+    menu.addActions(contextActions);
+    menu.exec(globalPosition);
+}
+
+void TReadOnlyText::OpenEditor(const QString& text, bool selected)
+{
+    if (!editor) {
+        editor = new QLineEdit(parentWidget());
+        editor->setObjectName(objectName() + QStringLiteral("Editor"));
+        editor->installEventFilter(this);
+    }
+    editor->setGeometry(geometry());
+    editor->setFont(font());
+    editor->setAccessibleName(accessibleName());
+    editor->setText(text);
+    if (selected)
+        editor->selectAll();
+    else
+        editor->end(false);
+    editor->show();
+    editor->raise();
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+bool TReadOnlyText::EditorEvent(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            TakeEdit();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            CloseEditor();
+            return true;
+        }
+    }
+    // While the form works on the text (and maybe shows a message about
+    // it) the focus may go away and come back; that is no leaving.
+    if (event->type() == QEvent::FocusOut && !taking)
+        editor->hide();
+    return false;
+}
+
+void TReadOnlyText::TakeEdit()
+{
+    taking = true;
+    const bool taken = take(editor->text());
+    taking = false;
+    if (taken) {
+        CloseEditor();
+        return;
+    }
+    editor->setFocus(Qt::OtherFocusReason);
+    editor->selectAll();
+}
+
+void TReadOnlyText::CloseEditor()
+{
+    // The keyboard goes back to the line, unless the form has put it
+    // elsewhere meanwhile.
+    const bool hadFocus = editor->hasFocus();
+    editor->hide();
+    if (hadFocus)
+        setFocus(Qt::OtherFocusReason);
 }

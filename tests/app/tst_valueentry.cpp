@@ -1,0 +1,487 @@
+// A value given as text, pasted with Ctrl+V or Shift+Insert: the bands that
+// show it are chosen as clicks would choose them, on the tab in front where
+// it fits, else on the fewest bands that show it, brought to the front as
+// the menu brings them. Text that no bands show changes nothing and says why
+// in a message box; so does a clipboard with no text. A screen reader hears
+// the new reading once per value.
+//
+// The reading line's context menu copies and pastes; typing on the line
+// opens an editor in its place where Enter applies and Escape cancels.
+#include "TMainWindowProbe.h"
+
+#include "app/GridLayout.h"
+#include "reading/BandColors.h"
+#include "reading/ValueRefusal.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// Counts the times a control comes into view: the announcement shows anew
+// for each thing it says.
+class TShowCounter : public QObject
+{
+public:
+    explicit TShowCounter(QObject* watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TBandColor)
+
+class TestValueEntry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseProgramLook(); }
+    void init()
+    {
+        probe = std::make_unique<TMainWindowProbe>();
+        QVERIFY(probe->Ready());
+    }
+    void cleanup() { probe.reset(); }
+
+    void pasteChoosesTheBands_data();
+    void pasteChoosesTheBands();
+    void shiftInsertPastesToo();
+    void bandsTheTextDoesNotGiveStay();
+    void badTextChangesNothing_data();
+    void badTextChangesNothing();
+    void clipboardWithoutText();
+    void oneAnnouncementPerValue();
+    void contextMenuOfTheLine_data();
+    void contextMenuOfTheLine();
+    void typingOpensTheEditorAndEnterApplies();
+    void escapeOrLeavingCancels_data();
+    void escapeOrLeavingCancels();
+    void editorHoldsTheLine_data();
+    void editorHoldsTheLine();
+    void badTypedTextKeepsTheEditorOpen();
+
+private:
+    void Paste(const QString& text, Qt::Key key = Qt::Key_V,
+               Qt::KeyboardModifiers modifiers = Qt::ControlModifier) const
+    {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(probe->Window().windowHandle(), key, modifiers);
+    }
+
+    QString TabCaptionInFront() const
+    {
+        return probe->TabRow()->tabText(probe->TabRow()->currentIndex());
+    }
+
+    // Band by band, the checked selector of its column and its marker; a
+    // band with no colour has no selector checked.
+    void ExpectBands(int bandCount, const QList<TBandColor>& colors) const
+    {
+        static const char* const markers[] = {"prvni", "druhy", "treti", "ctvrty", "paty", "sesty"};
+        for (int band = 1; band <= bandCount; ++band) {
+            QStringList checked;
+            for (TBandColor color : ColorsOffered(bandCount, band)) {
+                const QString name = QString::fromStdString(
+                    PanelName(PanelNumber(TSelector{bandCount, band, color})));
+                if (probe->Find<TPanel>(name)->Checked())
+                    checked << name;
+            }
+            if (band > colors.size()) {
+                QCOMPARE(checked, QStringList());
+                continue;
+            }
+            const TBandColor color = colors[band - 1];
+            QCOMPARE(checked, QStringList(QString::fromStdString(
+                                  PanelName(PanelNumber(TSelector{bandCount, band, color})))));
+            QCOMPARE(probe->MarkerColor(QString::fromLatin1(markers[band - 1])),
+                     BandColorValue(color));
+        }
+    }
+
+    // What the window shows of the reading, to check that nothing changed.
+    QStringList Shown() const
+    {
+        QStringList shown{TabCaptionInFront(), probe->Line(),
+                          probe->Caption(QStringLiteral("Label7")),
+                          probe->Caption(QStringLiteral("Label11"))};
+        for (const char* marker : {"prvni", "druhy", "treti", "ctvrty", "paty", "sesty"})
+            shown << QString::number(probe->MarkerColor(QString::fromLatin1(marker)));
+        return shown;
+    }
+
+    // Calls open, which shows a message box modally, and closes the box with
+    // its button once it is up; the box's text. Keys that go in through the
+    // window run the queued calls before the box shows, so the box is looked
+    // for until it comes.
+    QString AnswerMessageBox(const std::function<void()>& open) const
+    {
+        QString message = QStringLiteral("(no message box)");
+        QTimer poll;
+        poll.setInterval(10);
+        int triesLeft = 500;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                if (--triesLeft == 0)
+                    poll.stop();
+                return;
+            }
+            poll.stop();
+            message = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll.start();
+        open();
+        poll.stop();
+        return message;
+    }
+
+    void Type(const QString& keys) const
+    {
+        for (const QChar key : keys)
+            QTest::keyClick(probe->Window().windowHandle(), key.toLatin1());
+    }
+    void Press(Qt::Key key) const { QTest::keyClick(probe->Window().windowHandle(), key); }
+
+    QWidget* ReadingLine() const { return probe->Find(QStringLiteral("ReadingLine")); }
+    void KeyboardOnTheLine() const
+    {
+        ReadingLine()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), ReadingLine());
+    }
+
+    QLineEdit* OpenEditor() const
+    {
+        auto* editor = probe->Window().findChild<QLineEdit*>(QStringLiteral("ReadingLineEditor"));
+        return editor && editor->isVisible() ? editor : nullptr;
+    }
+
+    // Opens a context menu with open and clicks the item named item in it;
+    // the captions of its items, none where no menu came up. As with the
+    // message boxes, the menu is looked for until it comes.
+    QStringList ChooseFromMenu(const std::function<void()>& open, const QString& item) const
+    {
+        QStringList captions;
+        bool leftOpen = false;
+        QTimer poll;
+        poll.setInterval(10);
+        int triesLeft = 500;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                if (--triesLeft == 0)
+                    poll.stop();
+                return;
+            }
+            poll.stop();
+            for (QAction* action : menu->actions())
+                captions << action->text();
+            for (QAction* action : menu->actions()) {
+                if (action->objectName() == item)
+                    QTest::mouseClick(menu, Qt::LeftButton, {},
+                                      menu->actionGeometry(action).center());
+            }
+            if (menu->isVisible()) {
+                leftOpen = true;
+                menu->close();
+            }
+        });
+        poll.start();
+        open();
+        poll.stop();
+        if (leftOpen)
+            return {QStringLiteral("the menu was left open")};
+        return captions;
+    }
+
+    std::unique_ptr<TMainWindowProbe> probe;
+};
+
+void TestValueEntry::pasteChoosesTheBands_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tabAfter");
+    QTest::addColumn<QList<TBandColor>>("colors");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("tolerance");
+
+    QTest::newRow("4k7 fits the 4 bands in front")
+        << "4 proužky"
+        << "4k7"
+        << "4 proužky" << QList<TBandColor>{bcYellow, bcViolet, bcRed} << "R= 4,7 kiloohmů"
+        << "";
+    QTest::newRow("4k7 fits the 5 bands in front, no fewer come forward")
+        << "5 proužků"
+        << "4k7"
+        << "5 proužků" << QList<TBandColor>{bcYellow, bcViolet, bcBlack, bcBrown}
+        << "R= 4,70 kiloohmů"
+        << "";
+    QTest::newRow("4,75 k needs 5 bands")
+        << "4 proužky"
+        << "4,75 k"
+        << "5 proužků" << QList<TBandColor>{bcYellow, bcViolet, bcGreen, bcBrown}
+        << "R= 4,75 kiloohmů"
+        << "";
+    QTest::newRow("the 6-band reading line comes back to 6 bands")
+        << "3 proužky"
+        << "R= 10,0 kiloohmů 1% 100 ppm/°C"
+        << "6 proužků" << QList<TBandColor>{bcBrown, bcBlack, bcBlack, bcRed, bcBrown, bcBrown}
+        << "R= 10,0 kiloohmů"
+        << "1%";
+    QTest::newRow("a tolerance on 4 bands")
+        << "4 proužky"
+        << "R47 ± 10 %"
+        << "4 proužky" << QList<TBandColor>{bcYellow, bcViolet, bcSilver, bcSilver} << "R= ,47 ohmů"
+        << "10%";
+}
+
+void TestValueEntry::pasteChoosesTheBands()
+{
+    QFETCH(QString, tab);
+    QFETCH(QString, text);
+    QFETCH(QString, tabAfter);
+    QFETCH(QList<TBandColor>, colors);
+    QFETCH(QString, line);
+    QFETCH(QString, tolerance);
+
+    probe->ClickTab(tab);
+    Paste(text);
+
+    QCOMPARE(TabCaptionInFront(), tabAfter);
+    QCOMPARE(probe->Line(), line);
+    QCOMPARE(probe->Caption(QStringLiteral("Label7")).trimmed(), tolerance);
+    const int bandCount = tabAfter.left(1).toInt();
+    ExpectBands(bandCount, colors);
+}
+
+void TestValueEntry::shiftInsertPastesToo()
+{
+    probe->ClickTab(QStringLiteral("4 proužky"));
+    Paste(QStringLiteral("1M5"), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(probe->Line(), QStringLiteral("R= 1,5 Megaohmů"));
+}
+
+void TestValueEntry::bandsTheTextDoesNotGiveStay()
+{
+    probe->ClickTab(QStringLiteral("4 proužky"));
+    probe->ClickPanel(QStringLiteral("Panel39")); // gold, 5%
+    Paste(QStringLiteral("4k7"));
+    QCOMPARE(probe->Caption(QStringLiteral("Label7")), QStringLiteral("5%"));
+    ExpectBands(4, {bcYellow, bcViolet, bcRed, bcGold});
+
+    // Another band count comes with the menu's reset: no tolerance there.
+    Paste(QStringLiteral("4,75k"));
+    QCOMPARE(TabCaptionInFront(), QStringLiteral("5 proužků"));
+    QCOMPARE(probe->Caption(QStringLiteral("Label7")).trimmed(), QString());
+    ExpectBands(5, {bcYellow, bcViolet, bcGreen, bcBrown});
+    QVERIFY(!probe->Find<QAction>(QStringLiteral("N5prouk1"))->isEnabled());
+    QVERIFY(probe->Find<QAction>(QStringLiteral("N4prouky1"))->isEnabled());
+}
+
+void TestValueEntry::badTextChangesNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("reason");
+
+    QTest::newRow("lower-case m") << "4m7" << int(rrLowerCaseM);
+    QTest::newRow("no value") << "hodně" << int(rrNotAValue);
+    QTest::newRow("zero") << "0 ohm" << int(rrZero);
+}
+
+void TestValueEntry::badTextChangesNothing()
+{
+    QFETCH(QString, text);
+    QFETCH(int, reason);
+
+    probe->ClickTab(QStringLiteral("4 proužky"));
+    for (const char* panel : {"Panel5", "Panel18", "Panel23", "Panel39"})
+        probe->ClickPanel(QString::fromLatin1(panel));
+    const QStringList before = Shown();
+
+    TValueRefusal refusal;
+    refusal.reason = static_cast<TRefusalReason>(reason);
+    QCOMPARE(AnswerMessageBox([&] { Paste(text); }),
+             QString::fromStdString(RefusalTextCzech(refusal)));
+    QCOMPARE(Shown(), before);
+    ExpectBands(4, {bcYellow, bcViolet, bcRed, bcGold});
+}
+
+void TestValueEntry::clipboardWithoutText()
+{
+    probe->ClickTab(QStringLiteral("4 proužky"));
+    probe->ClickPanel(QStringLiteral("Panel5"));
+    const QStringList before = Shown();
+    QGuiApplication::clipboard()->clear();
+    const QString message = AnswerMessageBox(
+        [&] { QTest::keyClick(probe->Window().windowHandle(), Qt::Key_V, Qt::ControlModifier); });
+    QVERIFY2(message.contains(QStringLiteral("schránce")), qPrintable(message));
+    QCOMPARE(Shown(), before);
+}
+
+void TestValueEntry::oneAnnouncementPerValue()
+{
+    TShowCounter announcements(probe->Find(QStringLiteral("ReadingAnnouncement")));
+    probe->ClickTab(QStringLiteral("4 proužky"));
+    Paste(QStringLiteral("4k7 5%"));
+    QCOMPARE(announcements.count, 1);
+    // Through another band count as well.
+    Paste(QStringLiteral("4k75"));
+    QCOMPARE(TabCaptionInFront(), QStringLiteral("5 proužků"));
+    QCOMPARE(announcements.count, 2);
+    // A click is announced as before.
+    probe->ClickPanel(QStringLiteral("Panel53"));
+    QCOMPARE(announcements.count, 3);
+}
+
+void TestValueEntry::contextMenuOfTheLine_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("right button over the line") << false;
+    QTest::newRow("Menu key on the line") << true;
+}
+
+void TestValueEntry::contextMenuOfTheLine()
+{
+    QFETCH(bool, byKey);
+    const auto open = [&] {
+        if (byKey) {
+            KeyboardOnTheLine();
+            Press(Qt::Key_Menu);
+        } else {
+            // Over "R= ": the line lets the mouse through to its labels. In
+            // through the window, which makes the context menu event of the
+            // button.
+            QWidget* label = probe->Find(QStringLiteral("Label1"));
+            QTest::mouseClick(probe->Window().windowHandle(), Qt::RightButton, {},
+                              label->mapTo(&probe->Window(), label->rect().center()));
+        }
+    };
+    const QStringList items{QStringLiteral("Kopírovat\tCtrl+C"),
+                            QStringLiteral("Vložit hodnotu\tCtrl+V")};
+
+    probe->ClickTab(QStringLiteral("4 proužky"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("4k7 5%"));
+    QCOMPARE(ChooseFromMenu(open, QStringLiteral("ReadingLinePaste")), items);
+    QCOMPARE(probe->Line(), QStringLiteral("R= 4,7 kiloohmů"));
+    ExpectBands(4, {bcYellow, bcViolet, bcRed, bcGold});
+
+    QGuiApplication::clipboard()->clear();
+    QCOMPARE(ChooseFromMenu(open, QStringLiteral("ReadingLineCopy")), items);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("R= 4,7 kiloohmů 5%"));
+}
+
+void TestValueEntry::typingOpensTheEditorAndEnterApplies()
+{
+    probe->ClickTab(QStringLiteral("4 proužky"));
+    TShowCounter announcements(probe->Find(QStringLiteral("ReadingAnnouncement")));
+    KeyboardOnTheLine();
+    Type(QStringLiteral("4"));
+    QLineEdit* editor = OpenEditor();
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("4"));
+    QCOMPARE(editor->geometry(), ReadingLine()->geometry());
+    QCOMPARE(editor->font(), ReadingLine()->font());
+    QCOMPARE(QApplication::focusWidget(), editor);
+    Type(QStringLiteral("K7 1%"));
+    Press(Qt::Key_Return);
+
+    QVERIFY(!OpenEditor());
+    QCOMPARE(probe->Line(), QStringLiteral("R= 4,7 kiloohmů"));
+    QCOMPARE(probe->Caption(QStringLiteral("Label7")), QStringLiteral("1%"));
+    QCOMPARE(announcements.count, 1);
+    QCOMPARE(QApplication::focusWidget(), ReadingLine());
+}
+
+void TestValueEntry::escapeOrLeavingCancels_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("the keyboard leaves") << false;
+}
+
+void TestValueEntry::escapeOrLeavingCancels()
+{
+    QFETCH(bool, byEscape);
+    probe->ClickTab(QStringLiteral("4 proužky"));
+    probe->ClickPanel(QStringLiteral("Panel5"));
+    const QStringList before = Shown();
+    KeyboardOnTheLine();
+    Type(QStringLiteral("1M"));
+    QVERIFY(OpenEditor());
+    if (byEscape) {
+        Press(Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), ReadingLine());
+    } else {
+        probe->TabRow()->setFocus(Qt::TabFocusReason);
+    }
+    QVERIFY(!OpenEditor());
+    QCOMPARE(Shown(), before);
+}
+
+void TestValueEntry::editorHoldsTheLine_data()
+{
+    QTest::addColumn<int>("opening");
+    QTest::newRow("F2") << int(Qt::Key_F2);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("double-click") << 0;
+}
+
+void TestValueEntry::editorHoldsTheLine()
+{
+    QFETCH(int, opening);
+    probe->ClickTab(QStringLiteral("4 proužky"));
+    for (const char* panel : {"Panel5", "Panel18", "Panel23", "Panel39"})
+        probe->ClickPanel(QString::fromLatin1(panel));
+    if (opening) {
+        KeyboardOnTheLine();
+        Press(static_cast<Qt::Key>(opening));
+    } else {
+        QTest::mouseDClick(probe->Find(QStringLiteral("Label1")), Qt::LeftButton);
+    }
+    QLineEdit* editor = OpenEditor();
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("R= 4,7 kiloohmů 5%"));
+    // Enter on the line as it stands gives the same colours back.
+    const QStringList before = Shown();
+    Press(Qt::Key_Return);
+    QVERIFY(!OpenEditor());
+    QCOMPARE(Shown(), before);
+}
+
+void TestValueEntry::badTypedTextKeepsTheEditorOpen()
+{
+    probe->ClickTab(QStringLiteral("4 proužky"));
+    const QStringList before = Shown();
+    KeyboardOnTheLine();
+    Type(QStringLiteral("4m7"));
+    const QString message = AnswerMessageBox([&] { Press(Qt::Key_Return); });
+    TValueRefusal refusal;
+    refusal.reason = rrLowerCaseM;
+    QCOMPARE(message, QString::fromStdString(RefusalTextCzech(refusal)));
+    QLineEdit* editor = OpenEditor();
+    QVERIFY(editor);
+    QCOMPARE(editor->selectedText(), QStringLiteral("4m7"));
+    // The keyboard is back in the editor once the window is active again,
+    // which the offscreen platform leaves to the window manager.
+    QCOMPARE(probe->Window().focusWidget(), editor);
+    QCOMPARE(Shown(), before);
+}
+
+QTEST_MAIN(TestValueEntry)
+#include "tst_valueentry.moc"
