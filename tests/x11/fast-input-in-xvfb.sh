@@ -33,11 +33,8 @@ else
     sed '/<context name="Client">/,/<\/context>/{/<context name="Client">/!{/<\/context>/!d}}' \
         /etc/xdg/openbox/rc.xml >"$config"
 fi
-openbox --sm-disable --config-file "$config" >"$HOME/window-manager.log" 2>&1 &
-wm=$!
 trap stop_window_manager EXIT
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-until_true 600 wm_ready || fail "openbox did not start"
+run_window_manager openbox openbox --sm-disable --config-file "$config"
 
 # A stand-in for the desktop's opener, first on PATH, writes down each
 # address the program asks it to open, one a line. (Qt asks a browser that

@@ -63,23 +63,39 @@ until_true() { # tries, command...: runs the command every 0.05 s until it succe
 # it manages the screen. Its process id is kept in $wm.
 start_window_manager() { # name
     case "$1" in
-    openbox) openbox --sm-disable >"$HOME/window-manager.log" 2>&1 & ;;
+    openbox) run_window_manager openbox openbox --sm-disable ;;
     fluxbox)
         # The Debian style's wallpaper needs a program that is not installed
         # here, and fluxbox says so in a window of its own: a plain style.
         mkdir -p "$HOME/.fluxbox"
         printf '%s\n' 'session.configVersion: 13' \
             'session.styleFile: /usr/share/fluxbox/styles/Emerge' >"$HOME/.fluxbox/init"
-        fluxbox >"$HOME/window-manager.log" 2>&1 &
+        run_window_manager fluxbox fluxbox
         ;;
-    icewm) icewm >"$HOME/window-manager.log" 2>&1 & ;;
+    icewm) run_window_manager icewm icewm ;;
     *) fail "no window manager called '$1'" ;;
     esac
-    wm=$!
+}
+
+# Runs a window manager's command in the background, its output in
+# $HOME/window-manager.log, and waits until it manages the screen. A window
+# manager can be slow to start on a machine busy with builds (fluxbox once
+# took over ten seconds): up to thirty seconds of tries. One that ends
+# before it manages the screen (seen with openbox at a load of 15) is
+# started once more; the failure says what it printed.
+run_window_manager() { # name, command...
+    local name=$1 attempt
+    shift
     wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    # A window manager can be slow to start on a machine busy with builds
-    # (fluxbox once took over ten seconds): up to thirty seconds.
-    until_true 600 wm_ready || fail "$1 did not start"
+    wm_ready_or_gone() { wm_ready || ! kill -0 "$wm" 2>/dev/null; }
+    for attempt in 1 2; do
+        "$@" >"$HOME/window-manager.log" 2>&1 &
+        wm=$!
+        until_true 600 wm_ready_or_gone || true
+        wm_ready && return 0
+        kill -0 "$wm" 2>/dev/null && break
+    done
+    fail "$name did not start: $(tr '\n' ' ' <"$HOME/window-manager.log")"
 }
 
 # Ends the window manager at once. A window manager may take a while to put
