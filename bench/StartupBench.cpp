@@ -3,6 +3,7 @@
 // they end at their first painted frame.
 //
 //   odpornik-startup-bench PROGRAM REFERENCE [runs] [--under WHAT] [--memory] [--callgrind]
+//   odpornik-startup-bench --command-line PROGRAM [runs] [--callgrind]
 //
 // Prints rows of the benchmark table: the time from exec to the window's map
 // (where there is an X display to watch) and to the first frame (medians of
@@ -11,6 +12,10 @@
 // --under names what the windows are shown under (a window manager, or none)
 // in the rows' names. Runs in whatever display it is given; bench/run-bench.sh
 // gives it a fresh Xvfb, bare and under window managers.
+//
+// With --command-line it times the program's answer to a value
+// (PROGRAM --value 4k7) against its answer to --version, which starts nothing
+// but prints a line: the value's answer must not start a window system.
 #include "BenchTable.h"
 
 #include <poll.h>
@@ -212,15 +217,17 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// Instructions from exec to the first frame: callgrind's total "Ir".
-double Instructions(const std::string& program)
+// Instructions from exec to the end (the first frame for the programs built
+// with FirstFrame.cpp): callgrind's total "Ir".
+double Instructions(const std::vector<std::string>& command)
 {
     const std::string out = "/tmp/odpornik-bench-callgrind." + std::to_string(getpid());
+    std::vector<std::string> underCallgrind = {"valgrind", "--tool=callgrind", "--quiet",
+                                               "--callgrind-out-file=" + out};
+    underCallgrind.insert(underCallgrind.end(), command.begin(), command.end());
     rusage usage{};
     long long started = 0;
-    RunCapturing(
-        {"valgrind", "--tool=callgrind", "--quiet", "--callgrind-out-file=" + out, program},
-        nullptr, usage, started);
+    RunCapturing(underCallgrind, nullptr, usage, started);
     std::ifstream file(out);
     std::string line;
     double total = 0;
@@ -230,7 +237,7 @@ double Instructions(const std::string& program)
     }
     std::remove(out.c_str());
     if (total <= 0)
-        Fail("no instruction count from callgrind for " + program);
+        Fail("no instruction count from callgrind for " + command[0]);
     return total;
 }
 
@@ -245,6 +252,57 @@ std::string TakeOption(std::vector<std::string>& args, const std::string& name)
     return value;
 }
 
+double Milliseconds(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
+
+// The answer to a value on the command line against the answer to
+// --version: wall time, processor time and instructions.
+int BenchCommandLine(const std::string& program, int runs, bool callgrind)
+{
+    const std::vector<std::string> value = {program, "--value", "4k7"};
+    const std::vector<std::string> version = {program, "--version"};
+    struct TAnswer
+    {
+        double wall;
+        double processor;
+    };
+    const auto answer = [](const std::vector<std::string>& command) {
+        rusage usage{};
+        long long started = 0;
+        const std::string output = RunCapturing(command, nullptr, usage, started);
+        const long long ended = MonotonicNow();
+        if (output.empty())
+            Fail(command[0] + " " + command[1] + " printed nothing");
+        return TAnswer{static_cast<double>(ended - started) / 1e6,
+                       Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime)};
+    };
+    answer(value); // fills the file cache
+    answer(version);
+    std::vector<double> valueWall, versionWall, valueProcessor, versionProcessor;
+    for (int run = 0; run < runs; ++run) {
+        const bool valueFirst = run % 2 == 0;
+        const TAnswer first = answer(valueFirst ? value : version);
+        const TAnswer second = answer(valueFirst ? version : value);
+        const TAnswer& ofValue = valueFirst ? first : second;
+        const TAnswer& ofVersion = valueFirst ? second : first;
+        valueWall.push_back(ofValue.wall);
+        versionWall.push_back(ofVersion.wall);
+        valueProcessor.push_back(ofValue.processor);
+        versionProcessor.push_back(ofVersion.processor);
+    }
+    ReportRow("command line --value 4k7 vs --version (ms)", Median(valueWall), Median(versionWall),
+              1.10);
+    ReportRow("command line --value 4k7 vs --version, CPU (ms)", Median(valueProcessor),
+              Median(versionProcessor), 1.10);
+    if (callgrind) {
+        ReportRow("command line --value 4k7 vs --version (M instr.)", Instructions(value) / 1e6,
+                  Instructions(version) / 1e6, 1.10);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -253,10 +311,16 @@ int main(int argc, char* argv[])
     const bool callgrind = std::erase(args, std::string("--callgrind")) > 0;
     const bool memory = std::erase(args, std::string("--memory")) > 0;
     const std::string under = TakeOption(args, "--under");
+    const std::string commandLineProgram = TakeOption(args, "--command-line");
+    if (!commandLineProgram.empty()) {
+        const int runs = !args.empty() ? std::max(1, std::atoi(args[0].c_str())) : 15;
+        return BenchCommandLine(commandLineProgram, runs, callgrind);
+    }
     if (std::erase(args, std::string("--header")) > 0)
         ReportHeader();
     if (args.size() < 2)
         Fail("usage: odpornik-startup-bench PROGRAM REFERENCE [runs] [--under WHAT] [--memory] "
+             "[--callgrind]\n       odpornik-startup-bench --command-line PROGRAM [runs] "
              "[--callgrind]");
     const std::string program = args[0];
     const std::string reference = args[1];
@@ -301,8 +365,8 @@ int main(int argc, char* argv[])
                   median(referenceRuns, &TRun::peakKiB), 1.15);
     }
     if (callgrind) {
-        ReportRow("start-up instructions (millions)", Instructions(program) / 1e6,
-                  Instructions(reference) / 1e6, 1.25);
+        ReportRow("start-up instructions (millions)", Instructions({program}) / 1e6,
+                  Instructions({reference}) / 1e6, 1.25);
     }
     return 0;
 }

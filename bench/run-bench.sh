@@ -67,3 +67,5 @@ for manager in openbox fluxbox; do
     stop_window_manager
 done
 "$build/bench/odpornik-bench" --no-header
+# The command line's answer to a value, against its answer to --version.
+"$build/bench/odpornik-startup-bench" --command-line "$build/app/odpornik" "$runs" "${callgrind[@]}"

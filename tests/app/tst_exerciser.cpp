@@ -5,7 +5,8 @@
 // double-clicks, wheel turns and keys through Qt's window layer), chosen from
 // a seeded generator, so a run can be repeated exactly. The model knows the
 // reading operations, the grid tables, where the form puts the reading panel,
-// and the rules of the tab row and the menu. What Qt and the fonts lay out
+// the rules of the tab row and the menu, and which bands a value given as
+// text (pasted, or typed on the reading line) chooses and on which tab. What Qt and the fonts lay out
 // (where the tabs and the sheet under them stand, how wide a link's text is)
 // it takes from the window; it never asks a control what it shows or what a
 // click on it does.
@@ -17,10 +18,14 @@
 #include "TMainWindowProbe.h"
 
 #include "app/GridLayout.h"
+#include "reading/ReadingText.h"
+#include "reading/ValueBands.h"
+#include "reading/ValueText.h"
 #include "toolkit/controls/TLinkLabel.h"
 #include "toolkit/platform/ShellOpen.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -49,6 +54,8 @@ enum class TKind {
     LinkClick,
     TabKey,      // the keyboard to the next stop: tab row, grid, reading line
     ShiftTabKey, // and back
+    PasteValue,  // a text put on the clipboard, then Ctrl+V or Shift+Insert
+    TypedValue,  // a text typed on the reading line, then Enter or Escape
     RightClick, // stray input from here on
     MiddleClick,
     DoubleClick,
@@ -62,11 +69,30 @@ constexpr int KindCount = int(TKind::AltAlone) + 1;
 struct TAction
 {
     TKind kind = TKind::SelectorClick;
-    int which = 0;    // selector index, tab, band count, dialog or link
-    bool alt = false; // dialog: by mouse instead of keys, closed by its close box
+    int which = 0;    // selector index, tab, band count, dialog, link or text
+    bool alt = false; // dialog: by mouse instead of keys, closed by its close box;
+                      // paste: by Shift+Insert; typed text: cancelled by Escape
     QPoint at;        // a point of the client area for stray input
     int wheelDelta = 0;
+    unsigned colors = 0; // a random reading's band count and colours
 };
+
+// Texts pasted from the clipboard: values for every band count, the forms
+// a parts list or a schematic writes, and texts that no bands show. After
+// them come three more sources: the line the window shows (what Ctrl+C
+// copies), the line of random colours, and an empty clipboard.
+constexpr std::array<const char*, 20> PastedTexts{
+    "4k7",        "4,7 k\u03a9",      "47K3 1%",  "R47",     "1M5 \u00b1 0,25 %", "2G2",
+    "10 20%",     "4,7 k 50 ppm/K", "0,1",      "999G",    "33,5",             "4.7meg",
+    "4m7",        "0",              "-5",       "abc",     "4,753k",           "1e400",
+    "4k7 3%",     "R= 4,70 Gigaohm\u016f 1% 100 ppm/\u00b0C"};
+constexpr int ShownLineText = int(PastedTexts.size());
+constexpr int RandomLineText = ShownLineText + 1;
+constexpr int EmptyClipboard = RandomLineText + 1;
+
+// Texts typed on the reading line, a key each character.
+constexpr std::array<const char*, 10> TypedTexts{"4k7",  "47K3 1%", "R47", "1M5",  "100",
+                                                 "4m7",  "0",       "x",   "2G2 5%", "470R 10%"};
 
 // The dialogs of the "Pomoc" menu: the access keys after Alt+P, and the menu
 // items a mouse goes through.
@@ -93,6 +119,27 @@ constexpr std::array<const char*, ReadingSlotCount> SlotLabels{
     "Label10", "Label5", "Label2", "Label6", "Label3", "Label4", "Label7", "Label11"};
 constexpr std::array<const char*, MarkerCount> Markers{"prvni",  "druhy", "treti",
                                                        "ctvrty", "paty",  "sesty"};
+
+// The line of a reading of random colours: the band count and each band's
+// colour taken in turn from the number.
+std::string RandomLine(unsigned colors)
+{
+    const int bandCount = MinBandCount + int(colors % 4);
+    colors /= 4;
+    TReading reading;
+    ResetReading(reading, bandCount);
+    for (int band = 1; band <= bandCount; ++band) {
+        std::vector<TSelector> offered;
+        for (const TSelector& selector : SelectorsOf(bandCount)) {
+            if (selector.band == band)
+                offered.push_back(selector);
+        }
+        const TSelector& chosen = offered[colors % offered.size()];
+        colors /= unsigned(offered.size());
+        SelectBandColor(reading, bandCount, band, chosen.color);
+    }
+    return ReadingLineText(reading);
+}
 
 QString Describe(const TAction& action)
 {
@@ -133,6 +180,22 @@ QString Describe(const TAction& action)
         return QStringLiteral("Tab");
     case TKind::ShiftTabKey:
         return QStringLiteral("Shift+Tab");
+    case TKind::PasteValue: {
+        const QString key = action.alt ? QStringLiteral("Shift+Insert") : QStringLiteral("Ctrl+V");
+        if (action.which == ShownLineText)
+            return QStringLiteral("Ctrl+C, %1").arg(key);
+        if (action.which == RandomLineText)
+            return QStringLiteral("%1 of \"%2\"")
+                .arg(key, QString::fromStdString(RandomLine(action.colors)));
+        if (action.which == EmptyClipboard)
+            return QStringLiteral("%1 of an empty clipboard").arg(key);
+        return QStringLiteral("%1 of \"%2\"")
+            .arg(key, QString::fromUtf8(PastedTexts[std::size_t(action.which)]));
+    }
+    case TKind::TypedValue:
+        return QStringLiteral("on the reading line \"%1\", %2")
+            .arg(QString::fromLatin1(TypedTexts[std::size_t(action.which)]),
+                 action.alt ? QStringLiteral("Escape") : QStringLiteral("Enter"));
     case TKind::RightClick:
         return QStringLiteral("right click at ") + point();
     case TKind::MiddleClick:
@@ -180,12 +243,21 @@ std::vector<TAction> MakeActions(unsigned seed, int count)
         case TKind::LinkClick:
             action.which = below(2);
             break;
+        case TKind::PasteValue:
+            action.which = below(EmptyClipboard + 1);
+            action.alt = below(2) == 1;
+            break;
+        case TKind::TypedValue:
+            action.which = below(int(TypedTexts.size()));
+            action.alt = below(4) == 0;
+            break;
         default:
             break;
         }
         // Anywhere in the client area below the menu bar, status bar included.
         action.at = QPoint(below(449), below(516));
         action.wheelDelta = below(2) ? 120 : -120;
+        action.colors = unsigned(random());
         actions.push_back(action);
     }
     return actions;
@@ -212,6 +284,32 @@ struct TModel
         page = newPage;
         ResetReading(reading, BandCount());
         stop = TabRowStop;
+    }
+
+    // A value given as text: false when no bands show it, and nothing
+    // changes. Otherwise its bands are chosen on the tab in front when they
+    // fit there, else on the fewest bands that show it, brought to the front
+    // as the menu brings them; a band the text does not give stays.
+    bool ApplyValue(const std::string& text)
+    {
+        const TValueReadout readout = ReadValueText(text);
+        const auto* request = std::get_if<TValueRequest>(&readout);
+        if (!request)
+            return false;
+        TBandsOutcome outcome = BandsForValue(*request, BandCount());
+        if (!std::holds_alternative<TValueBands>(outcome)) {
+            const std::optional<int> fewest = SmallestBandCount(*request);
+            if (!fewest)
+                return false;
+            BringToFront(*fewest - MinBandCount);
+            outcome = BandsForValue(*request, BandCount());
+        }
+        const auto& bands = std::get<TValueBands>(outcome);
+        for (int band = 1; band <= BandCount(); ++band) {
+            if (const auto color = bands.colors[std::size_t(band - 1)])
+                SelectBandColor(reading, BandCount(), band, *color);
+        }
+        return true;
     }
 
     // A left click at a point of the front sheet: the selector of the front
@@ -410,6 +508,12 @@ private:
             model.stop = (model.stop + StopCount - 1) % StopCount;
             Key(Qt::Key_Backtab, Qt::ShiftModifier);
             break;
+        case TKind::PasteValue:
+            PasteValue(action);
+            break;
+        case TKind::TypedValue:
+            TypeValue(action);
+            break;
         case TKind::RightClick:
             ModelPressOnTabRow(action.at);
             // Over the reading line the button brings up the line's context
@@ -480,16 +584,18 @@ private:
         });
     }
 
-    // Once a dialog is up (in its modal loop), closes it by its button or its
-    // close box. Until then it looks again every few milliseconds: a menu may
-    // run posted events before the dialog's loop starts.
-    void CloseDialogWhenUp(const QString& name, bool byCloseBox, int triesLeft)
+    enum TClosing { ByButton, ByCloseBox, ByEnter };
+
+    // Once a dialog is up (in its modal loop), closes it by its button, its
+    // close box or Enter. Until then it looks again every few milliseconds: a
+    // menu may run posted events before the dialog's loop starts.
+    void CloseDialogWhenUp(const QString& name, TClosing closing, int triesLeft)
     {
-        QTimer::singleShot(5, closer.get(), [this, name, byCloseBox, triesLeft] {
+        QTimer::singleShot(5, closer.get(), [this, name, closing, triesLeft] {
             QWidget* dialog = QApplication::activeModalWidget();
             if (!dialog) {
                 if (triesLeft > 0)
-                    CloseDialogWhenUp(name, byCloseBox, triesLeft - 1);
+                    CloseDialogWhenUp(name, closing, triesLeft - 1);
                 return;
             }
             dialogSeen = true;
@@ -498,8 +604,10 @@ private:
                     QStringLiteral("dialog %1 was never shown").arg(dialog->objectName());
             if (dialog->objectName() != name)
                 dialogProblem = QStringLiteral("dialog %1 came up").arg(dialog->objectName());
-            if (byCloseBox) {
+            if (closing == ByCloseBox) {
                 dialog->windowHandle()->close();
+            } else if (closing == ByEnter) {
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
             } else {
                 const QWidget* button = dialog->findChild<QWidget*>(QStringLiteral("FlatButton1"));
                 QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {},
@@ -520,7 +628,7 @@ private:
         const bool byCloseBox = action.alt;
         closer = std::make_unique<QObject>();
         dialogSeen = false;
-        CloseDialogWhenUp(QString::fromLatin1(row.name), byCloseBox, 200);
+        CloseDialogWhenUp(QString::fromLatin1(row.name), byCloseBox ? ByCloseBox : ByButton, 200);
         auto* help = probe->Find<QMenu>(QStringLiteral("Oprogramu1"));
         if (byMouse) {
             Click(Bar()->mapTo(&Window(), Bar()->actionGeometry(help->menuAction()).center()));
@@ -540,18 +648,96 @@ private:
         }
         // What did not come up is not waited for.
         closer.reset();
-        // Offscreen there is no window manager to hand the activation back to
-        // the main window when a dialog goes away: do what it would. (The
-        // test under a real window manager checks the handover itself.)
+        ActivateAgain();
+        if (!dialogSeen)
+            dialogProblem =
+                QStringLiteral("dialog %1 did not come up").arg(QString::fromLatin1(row.name));
+        LeaveMenus();
+    }
+
+    // Offscreen there is no window manager to hand the activation back to
+    // the main window when a dialog goes away: do what it would. (The test
+    // under a real window manager checks the handover itself.)
+    void ActivateAgain()
+    {
         if (!QApplication::activeWindow()) {
             Window().activateWindow();
             if (!QTest::qWaitForWindowActive(&Window()))
                 dialogProblem = QStringLiteral("the main window was not active again");
         }
-        if (!dialogSeen)
-            dialogProblem =
-                QStringLiteral("dialog %1 did not come up").arg(QString::fromLatin1(row.name));
-        LeaveMenus();
+    }
+
+    // Runs the keys that give the window a value. Where the model refuses the
+    // value, a message box must come up (it is closed by Enter); where it
+    // takes it, none may.
+    void GiveValue(const std::function<void()>& keys, bool refused)
+    {
+        closer = std::make_unique<QObject>();
+        dialogSeen = false;
+        CloseDialogWhenUp(QStringLiteral("WarningBox"), ByEnter, 200);
+        keys();
+        closer.reset();
+        ActivateAgain();
+        if (dialogSeen != refused)
+            dialogProblem = refused ? QStringLiteral("no message box for a refused value")
+                                    : QStringLiteral("a message box for a value taken");
+    }
+
+    void PasteValue(const TAction& action)
+    {
+        std::string text;
+        if (action.which == ShownLineText) {
+            // What the window copies is the line the model shows.
+            text = ReadingLineText(model.reading);
+            QGuiApplication::clipboard()->clear();
+            Key(Qt::Key_C, Qt::ControlModifier);
+            const QString copied = QGuiApplication::clipboard()->text();
+            if (copied != QString::fromStdString(text))
+                dialogProblem = QStringLiteral("Ctrl+C copied \"%1\"").arg(copied);
+        } else {
+            if (action.which == RandomLineText)
+                text = RandomLine(action.colors);
+            else if (action.which < ShownLineText)
+                text = PastedTexts[std::size_t(action.which)];
+            if (text.empty())
+                QGuiApplication::clipboard()->clear();
+            else
+                QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+        }
+        const bool taken = !text.empty() && model.ApplyValue(text);
+        GiveValue(
+            [&] {
+                if (action.alt)
+                    Key(Qt::Key_Insert, Qt::ShiftModifier);
+                else
+                    Key(Qt::Key_V, Qt::ControlModifier);
+            },
+            !taken);
+    }
+
+    // Typing on the reading line opens its editor; elsewhere the keys of a
+    // value mean nothing to this action, which then does nothing.
+    void TypeValue(const TAction& action)
+    {
+        if (model.stop != ReadingLineStop)
+            return;
+        const std::string text = TypedTexts[std::size_t(action.which)];
+        for (const char character : text)
+            QTest::keyClick(Handle(), character);
+        if (action.alt) {
+            Key(Qt::Key_Escape);
+            return;
+        }
+        const bool taken = model.ApplyValue(text);
+        GiveValue([&] { Key(Qt::Key_Return); }, !taken);
+        if (taken)
+            return;
+        // A refused text stays in the editor, to be corrected; the user
+        // gives up with Escape, which hands the keyboard back to the line.
+        const auto* editor = Window().findChild<QWidget*>(QStringLiteral("ReadingLineEditor"));
+        if (!editor || !editor->isVisible() || !editor->hasFocus())
+            dialogProblem = QStringLiteral("the editor closed after a refusal");
+        Key(Qt::Key_Escape);
     }
 
     // The stop that a control with the keyboard is, or -1 for none of them:

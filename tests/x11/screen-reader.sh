@@ -9,7 +9,9 @@
 # Needs the private X server and session bus of x-session.sh, and its fail and
 # until_true: source x-session.sh first.
 # Call start_screen_reader DIR first, stop_screen_reader from the script's
-# exit trap; in between, expect_spoken waits for a phrase in the speech log.
+# exit trap; in between, expect_spoken waits for a phrase in the speech log,
+# press sends keys at a person's pace and expect_reading_as_copied holds what
+# Orca said of the reading against the line that Ctrl+C copies.
 
 screen_reader_dir=
 speech_log=
@@ -25,6 +27,11 @@ orca_pid=
 start_screen_reader() { # directory for the logs
     command -v orca >/dev/null || fail "Orca is not installed (scripts/install-deps.sh installs it)"
     command -v speech-dispatcher >/dev/null || fail "speech-dispatcher is not installed"
+    # Orca runs once per user: it will not start while another Orca of the
+    # user runs, in whatever session.
+    if pgrep -u "$(id -u)" -x orca >/dev/null; then
+        fail "another Orca of this user is running (Orca runs once per user): end it first"
+    fi
     local logs=$1
     mkdir -p "$logs"
     speech_log=$logs/spoken.log
@@ -150,6 +157,33 @@ expect_spoken() { # phrase, seconds
 $(speech_since_last)"
     spoken_at=${spoken_line%% *}
     spoken_line=${spoken_line#* }
+}
+
+# Keys at a person's pace: xdotool's usual 12 ms between the events of a
+# chord such as Alt+P is faster than Qt's accessibility bridge can hand each
+# one to Orca and back while Orca listens to the keyboard; the menu then
+# opens and closes again at once.
+press() { # key...
+    xdotool key --clearmodifiers --delay 200 "$@"
+}
+
+# What the clipboard holds now; nothing when it holds no text.
+clipboard_text() {
+    xclip -o -selection clipboard 2>/dev/null
+}
+
+# The reading as Orca spoke it after a choice is the line Ctrl+C copies.
+expect_reading_as_copied() { # line spoken
+    local spoken=${1#notification }
+    : | xclip -selection clipboard
+    press ctrl+c
+    until_true 100 eval '[ -n "$(clipboard_text)" ]' || fail "Ctrl+C copied nothing"
+    local copied
+    copied=$(clipboard_text)
+    # Orca ends what it speaks with a full stop when the text has no mark
+    # of its own at the end.
+    [ "$spoken" = "$copied" ] || [ "$spoken" = "$copied." ] ||
+        fail "Orca said \"$spoken\" for the reading; Ctrl+C copied \"$copied\""
 }
 
 # Ends Orca and speech-dispatcher, whatever state the test left them in.

@@ -37,14 +37,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Keys at a person's pace: xdotool's usual 12 ms between the events of a
-# chord such as Alt+P is faster than Qt's accessibility bridge can hand each
-# one to Orca and back while Orca listens to the keyboard; the menu then
-# opens and closes again at once.
-press() { # key...
-    xdotool key --clearmodifiers --delay 200 "$@"
-}
-
 start_screen_reader "$logs"
 
 openbox --sm-disable >"$logs/openbox.log" 2>&1 &
@@ -89,21 +81,6 @@ press Left
 expect_spoken "5 proužků page tab" 10
 press Left
 expect_spoken "4 proužky page tab" 10
-
-# The reading as Orca spoke it after a choice is the line Ctrl+C copies.
-expect_reading_as_copied() { # line spoken
-    local spoken=${1#notification }
-    : | xclip -selection clipboard
-    press ctrl+c
-    until_true 100 eval '[ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]' ||
-        fail "Ctrl+C copied nothing"
-    local copied
-    copied=$(xclip -o -selection clipboard)
-    # Orca ends what it speaks with a full stop when the text has no mark
-    # of its own at the end.
-    [ "$spoken" = "$copied" ] || [ "$spoken" = "$copied." ] ||
-        fail "Orca said \"$spoken\" for the reading; Ctrl+C copied \"$copied\""
-}
 
 # Tab into the grid: band 1's first colour, as a radio button in its band's
 # group. Brown, black, red and gold, each chosen by Space or Enter, and the
