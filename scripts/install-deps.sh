@@ -16,9 +16,9 @@ packages=(
     # window managers, xwininfo and wmctrl for the tests under a desktop's
     # frames: openbox, fluxbox and icewm read the size hints each their own way
     openbox fluxbox icewm x11-utils wmctrl
-    # the tests on Wayland (weston, nested in the X server) and under a dark
-    # GTK theme
-    weston qt6-wayland qt6-gtk-platformtheme
+    # the tests on Wayland (weston, nested in the X server, and wl-clipboard
+    # to offer a value on its clipboard) and under a dark GTK theme
+    weston qt6-wayland wl-clipboard qt6-gtk-platformtheme
     # screen-reader access through AT-SPI, and a real screen reader whose
     # speech the tests read from speech-dispatcher (xclip reads what the
     # program copied, to compare)

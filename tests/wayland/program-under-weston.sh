@@ -9,7 +9,8 @@
 # whole; weston maximises it (Super+Shift+M), Qt's own title bar is asked to
 # maximise it (its button) and weston makes it full-screen (Super+Shift+F),
 # and after each it keeps its size and place and goes on working: a click
-# paints a band, a dialog opens and closes, Alt+K ends it with exit code 0.
+# paints a band, a dialog opens and closes, a value pasted from the Wayland
+# clipboard chooses its bands, Alt+K ends it with exit code 0.
 # With DISPLAY as well it goes to X11 instead, centred on the screen; with
 # a DISPLAY where no X server answers, to Wayland again.
 #
@@ -214,6 +215,19 @@ dialog_gone() { ! ok_button >/dev/null; }
 until_true 200 dialog_gone || fail "the About box's OK did not close it"
 pointer_away
 
+# A value pasted from the Wayland clipboard, offered by another client
+# (wl-copy): Ctrl+V chooses its bands, 4k7 on the three bands in front being
+# yellow, violet and red. weston hands the clipboard only to a client with
+# the keys, so wl-copy and wl-paste take them for a moment; a click on the
+# picture, which does nothing else, gives them back to the window.
+wayland_clipboard() { WAYLAND_DISPLAY=$socket timeout 10 wl-paste --no-newline 2>/dev/null; }
+WAYLAND_DISPLAY=$socket wl-copy "4k7"
+until_true 200 eval '[ "$(wayland_clipboard)" = 4k7 ]' || fail "wl-copy did not put 4k7 on the clipboard"
+click 30 60
+xdotool key --clearmodifiers ctrl+v
+until_true 100 marker_is 168 FF00FF || fail "Ctrl+V of 4k7 from the Wayland clipboard painted no violet second band"
+marker_is 208 FF0000 || fail "Ctrl+V of 4k7 from the Wayland clipboard painted no red third band"
+
 # Alt+K: weston gives the keys back to the main window, and "Konec" ends it.
 xdotool key --clearmodifiers alt+k
 until_true 200 eval '! alive' || fail "Alt+K did not end the program"
@@ -221,7 +235,7 @@ status=0
 wait "$pid" || status=$?
 pid=
 [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
-echo "PASS on Wayland: drawn, maximise and full screen undone, clicks, a dialog, Alt+K"
+echo "PASS on Wayland: drawn, maximise and full screen undone, clicks, a dialog, a pasted value, Alt+K"
 
 # With DISPLAY as well (a Wayland desktop with XWayland), the program goes to
 # X11, where its window stands in the middle of the screen.
