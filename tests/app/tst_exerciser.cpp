@@ -193,7 +193,7 @@ QString Describe(const TAction& action)
             .arg(key, QString::fromUtf8(PastedTexts[std::size_t(action.which)]));
     }
     case TKind::TypedValue:
-        return QStringLiteral("on the reading line \"%1\", %2")
+        return QStringLiteral("\"%1\" typed on the reading line (when the keys are there), %2")
             .arg(QString::fromLatin1(TypedTexts[std::size_t(action.which)]),
                  action.alt ? QStringLiteral("Escape") : QStringLiteral("Enter"));
     case TKind::RightClick:
@@ -944,6 +944,9 @@ void TestExerciser::randomActionsMatchTheModel()
           seconds > 0 ? double(done) / seconds : 0.0);
     if (!failure)
         return;
+    // Said at once: shrinking a long run takes a while.
+    qInfo("seed %u, action %zu (%s): %s", seed, failure->step + 1,
+          qPrintable(Describe(actions[failure->step])), qPrintable(failure->difference));
 
     std::vector<TAction> failing(actions.begin(),
                                  actions.begin() + std::ptrdiff_t(failure->step + 1));
