@@ -122,12 +122,15 @@ back_to_normal() { # requests counted before: unset_fullscreen
     [ "$(said 'unset_fullscreen()')" -gt "$1" ] &&
         [ "$(last_line 'xdg_toplevel@[0-9]*.configure(0, 0,')" -gt "$(last_line 'unset_fullscreen()')" ]
 }
+# weston may show a frame or two of the state it is leaving after the
+# program has answered (seen under load: the maximised place with the
+# window's own size), so the window is looked at until it stands where it
+# stood, and only one that stays elsewhere fails.
+in_its_place() { dead_or "after $1" && now=$(box) && [ "$now" = "$window" ]; }
 keeps_size_and_place() { # what
-    dead_or "after $1"
     pointer_away
-    local now
-    now=$(box)
-    [ "$now" = "$window" ] || fail "after $1 the window is $now, it was $window"
+    local now=
+    until_true 100 in_its_place "$1" || fail "after $1 the window is $now, it was $window"
 }
 click() { # client x, client y
     xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1

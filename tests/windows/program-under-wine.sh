@@ -6,8 +6,9 @@
 #   area is 449 x 516 below an 18-pixel menu bar; four bands, brown, black,
 #   red and gold clicked: the picture with its markers is, pixel for pixel,
 #   what the Linux build shows after the same clicks, and Ctrl+C copies the
-#   reading "R= 1,0 kiloohmů 5%" (Wine hands the clipboard to X); the
-#   About box opens, its two links open once each with their addresses
+#   reading "R= 1,0 kiloohmů 5%" (Wine hands the clipboard to X); a value
+#   on the clipboard is pasted by Ctrl+V and by the reading line's menu,
+#   which the Menu key opens once; the About box opens, its two links open once each with their addresses
 #   (through the shell's "open", caught by a stand-in for the desktop's
 #   opener) and its OK closes it; Alt+K ends the program with exit code 0;
 # - the installer: /S installs without a word, the Start menu has the entry,
@@ -172,6 +173,52 @@ until_true 100 eval '[ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]' ||
 reading=$(xclip -o -selection clipboard)
 echo "reading: $reading"
 [ "$reading" = "R= 1,0 kiloohmů 5%" ] || fail "the reading is '$reading', expected 'R= 1,0 kiloohmů 5%'"
+
+# A value pasted from the clipboard (the X server's, which Wine shares):
+# three significant digits bring five bands to the front.
+clipboard_holds() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+put_on_clipboard() { # text
+    printf '%s' "$1" | xclip -selection clipboard
+    until_true 100 clipboard_holds "$1" || fail "the clipboard did not take '$1'"
+}
+copied_reading() { # expected line: Ctrl+C copies it
+    : | xclip -selection clipboard
+    xdotool key --clearmodifiers ctrl+c
+    until_true 100 clipboard_holds "$1" ||
+        fail "Ctrl+C copied '$(xclip -o -selection clipboard 2>/dev/null)', expected '$1'"
+}
+put_on_clipboard "47K3 1%"
+xdotool key --clearmodifiers ctrl+v
+copied_reading "R= 47,3 kiloohmů 1%"
+
+# The reading line's context menu by the Menu key: one menu, which Escape
+# closes (Windows sends a context-menu message after the key as well, which
+# must not bring up a second). Menus are windows of their own that the
+# window manager does not manage; they are counted as such.
+popups() {
+    /usr/bin/python3 -c '
+from Xlib import X, display
+root = display.Display().screen().root
+print(sum(1 for w in root.query_tree().children
+          if w.get_attributes().override_redirect and w.get_attributes().map_state == X.IsViewable))'
+}
+no_menu=$(popups)
+menu_up() { [ "$(popups)" -gt "$no_menu" ]; }
+menu_gone() { [ "$(popups)" -eq "$no_menu" ]; }
+xdotool key --clearmodifiers Tab Tab # from the tab row to the grid, to the reading line
+xdotool key --clearmodifiers Menu
+until_true 200 menu_up || fail "the Menu key on the reading line opened no menu"
+xdotool key --clearmodifiers Escape
+until_true 200 menu_gone || fail "Escape did not close the reading line's menu"
+copied_reading "R= 47,3 kiloohmů 1%" # no second menu took the keys
+# Its last item pastes: 4k7 on the five bands in front, the tolerance kept.
+put_on_clipboard "4k7"
+xdotool key --clearmodifiers Menu
+until_true 200 menu_up || fail "the Menu key opened no menu the second time"
+xdotool key --clearmodifiers Up Return
+until_true 200 menu_gone || fail "choosing 'Vložit hodnotu' did not close the menu"
+copied_reading "R= 4,70 kiloohmů 1%"
+echo "pasted by Ctrl+V and by the reading line's menu; the Menu key opened one menu"
 
 # The About box: the main window's hints while it blocks that window, its
 # links, then its OK.
