@@ -524,6 +524,7 @@ private:
             }
             Click(FromClient(action.at), Qt::RightButton);
             menuEscaper.reset();
+            ActivateAgain();
             break;
         case TKind::MiddleClick:
             ModelPressOnTabRow(action.at);
@@ -665,6 +666,10 @@ private:
             if (!QTest::qWaitForWindowActive(&Window()))
                 dialogProblem = QStringLiteral("the main window was not active again");
         }
+        // The focus comes back through the window system's queue, which a
+        // busy machine may not have emptied yet when a popup has closed.
+        if (!QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }))
+            dialogProblem = QStringLiteral("the focus did not come back");
     }
 
     // Runs the keys that give the window a value. Where the model refuses the
