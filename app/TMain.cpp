@@ -25,7 +25,6 @@
 
 #include <QAction>
 #include <QIcon>
-#include <QLayout>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QStatusBar>
@@ -70,11 +69,11 @@ void TMain::CreateContents()
     CreateMenu();
     readingPanel->ExposeMarkers(grids->BandCountInFront());
     // What is made in a window already shown waits to be shown itself.
+    // Shown, each lays the window out at once (Qt activates the layouts of a
+    // shown child's parents): a menu bar that measures other than the look's
+    // height gives the window its height here.
     client->show();
     menuBar()->show();
-    // Laid out at once, not when the event loop gets to it: a menu bar that
-    // measures other than the look's height gives the window its height now.
-    layout()->activate();
 }
 
 void TMain::CreateWindowFrame()
