@@ -158,6 +158,10 @@ void TReadingPanel::BindReading()
         lineName->Changed();
     });
     reading.SetMarkerListener([this](int band, TColor color) { ShowMarker(band, color); });
+    for (int band = 1; band <= MarkerCount; ++band) {
+        markers[static_cast<std::size_t>(band - 1)]->SetAccessibleNameSource(
+            [this, band] { return MarkerAccessibleName(band, BandColorOf(reading.Marker(band))); });
+    }
     for (int slot = 0; slot < ReadingSlotCount; ++slot) {
         const auto readingSlot = static_cast<TReadingSlot>(slot);
         slotLabels[readingSlot]->SetCaption(QString::fromStdString(reading.Text(readingSlot)));
@@ -170,7 +174,7 @@ void TReadingPanel::ShowMarker(int band, TColor color)
 {
     TPanel* marker = markers[static_cast<std::size_t>(band - 1)];
     marker->SetColor(color);
-    SetAccessibleName(marker, MarkerAccessibleName(band, BandColorOf(color)));
+    AccessibleNameMayHaveChanged(marker);
 }
 
 QWidget* TReadingPanel::Line() const
@@ -186,7 +190,8 @@ void TReadingPanel::ExposeMarkers(int bandCount)
 
 void TReadingPanel::Announce()
 {
-    announcement->Say(LineText());
+    if (AssistiveTechnologyListens())
+        announcement->Say(LineText());
 }
 
 void TReadingPanel::TakeValues(std::function<bool(const QString& text)> apply,

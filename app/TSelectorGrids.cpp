@@ -157,19 +157,27 @@ TPanel* TSelectorGrids::SelectorPanel(const TSelector& selector) const
     return index < selectorPanels.size() ? selectorPanels[index] : nullptr;
 }
 
+// These two go through the table in step with the panels, as ShowChoices
+// does: looking each selector's panel up would search the table once more
+// for every selector, on every click.
 TSelector TSelectorGrids::GridStop(int bandCount) const
 {
-    for (const TSelector& selector : SelectorsOf(bandCount)) {
-        if (const TPanel* panel = SelectorPanel(selector); panel && panel->TabStop())
-            return selector;
+    for (std::size_t index = 0; index < Selectors.size(); ++index) {
+        if (Selectors[index].bandCount != bandCount)
+            continue;
+        if (const TPanel* panel = selectorPanels[index]; panel && panel->TabStop())
+            return Selectors[index];
     }
     return GridStart(bandCount);
 }
 
 void TSelectorGrids::SetGridStop(const TSelector& stop)
 {
-    for (const TSelector& selector : SelectorsOf(stop.bandCount)) {
-        if (TPanel* panel = SelectorPanel(selector))
+    for (std::size_t index = 0; index < Selectors.size(); ++index) {
+        const TSelector& selector = Selectors[index];
+        if (selector.bandCount != stop.bandCount)
+            continue;
+        if (TPanel* panel = selectorPanels[index])
             panel->SetTabStop(selector.band == stop.band && selector.color == stop.color);
     }
 }

@@ -38,6 +38,13 @@
 
 namespace {
 
+// The targets, as ratios to the bare window: on the screen and at the first
+// frame about as soon as it, no more memory than now.
+constexpr double MapTarget = 1.15;
+constexpr double FirstFrameTarget = 1.10;
+constexpr double PeakMemoryTarget = 1.07;
+constexpr double InstructionsTarget = 1.15;
+
 struct TRun
 {
     double mapMilliseconds = -1; // none seen
@@ -355,18 +362,18 @@ int main(int argc, char* argv[])
 
     if (watch.Watching()) {
         ReportRow(row("start-up to map").c_str(), median(programRuns, &TRun::mapMilliseconds),
-                  median(referenceRuns, &TRun::mapMilliseconds), 1.20);
+                  median(referenceRuns, &TRun::mapMilliseconds), MapTarget);
     }
     ReportRow(row("start-up to first frame").c_str(),
               median(programRuns, &TRun::frameMilliseconds),
-              median(referenceRuns, &TRun::frameMilliseconds), 1.20);
+              median(referenceRuns, &TRun::frameMilliseconds), FirstFrameTarget);
     if (memory) {
         ReportRow("peak RSS at first frame (KiB)", median(programRuns, &TRun::peakKiB),
-                  median(referenceRuns, &TRun::peakKiB), 1.15);
+                  median(referenceRuns, &TRun::peakKiB), PeakMemoryTarget);
     }
     if (callgrind) {
         ReportRow("start-up instructions (millions)", Instructions({program}) / 1e6,
-                  Instructions({reference}) / 1e6, 1.25);
+                  Instructions({reference}) / 1e6, InstructionsTarget);
     }
     return 0;
 }

@@ -273,7 +273,8 @@ int main(int argc, char* argv[])
 
     if (header)
         ReportHeader();
-    ReportRow("click a colour, repaint (us)", clickProgram, clickReference);
+    // A click should cost what a plain widget's does.
+    ReportRow("click a colour, repaint (us)", clickProgram, clickReference, 1.05);
     ReportRow("change the band count, repaint (us)", tabProgram, tabReference);
     const std::string paintRow = "repaint the whole window (us; " +
                                  std::to_string(WidgetCount(window)) + " / " +

@@ -27,6 +27,23 @@ void RecordEvent(QAccessibleEvent* event)
         nameChanges.push_back(event->object());
 }
 
+// Counts the times a control comes into view: the announcement shows anew
+// for each thing it says.
+class TShowCounter : public QObject
+{
+public:
+    explicit TShowCounter(QObject* watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++count;
+        return false;
+    }
+};
+
 QAccessibleInterface* Accessible(QObject* object)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
@@ -76,6 +93,7 @@ private slots:
     void pressOnAHiddenTabDoesNothing();
     void readingLineReadsTheWholeLine();
     void readingChangeIsAnnouncedOnce();
+    void nothingIsBuiltForNoListener();
     void qtControlsKeepTheirNames();
     void pressLeavesTheFocus();
     void copyKeys_data();
@@ -327,6 +345,26 @@ void TestAccessibility::readingChangeIsAnnouncedOnce()
     probe->Choose(QStringLiteral("N5prouk1"));
     QTRY_COMPARE(ChangesOf(panel), 2);
     QCOMPARE(NameOf(panel), QStringLiteral("R="));
+}
+
+void TestAccessibility::nothingIsBuiltForNoListener()
+{
+    // Offscreen, no screen reader listens (Qt hands events to none): a
+    // choice works out no names and makes no announcement, and the names
+    // still read right when asked.
+    if (QAccessible::isActive())
+        QSKIP("assistive technology listens on this platform");
+    QWidget* marker = probe->Find(QStringLiteral("treti"));
+    QWidget* line = probe->Find(QStringLiteral("ReadingLine"));
+    const TShowCounter announcements(probe->Find(QStringLiteral("ReadingAnnouncement")));
+    probe->ClickTab(QStringLiteral("4 proužky"));
+    probe->ClickPanel(QStringLiteral("Panel23")); // red multiplier
+    QCoreApplication::processEvents();
+    QCOMPARE(announcements.count, 0);
+    QCOMPARE(marker->accessibleName(), QString());
+    QCOMPARE(line->accessibleName(), QString());
+    QCOMPARE(NameOf(marker), QStringLiteral("3.proužek: Červená"));
+    QCOMPARE(NameOf(line), QStringLiteral("R= , kiloohmů"));
 }
 
 void TestAccessibility::qtControlsKeepTheirNames()

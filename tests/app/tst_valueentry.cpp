@@ -14,6 +14,7 @@
 #include "reading/ValueRefusal.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -23,6 +24,22 @@
 #include <QWindow>
 
 namespace {
+
+// What a screen reader hears: each value once while one listens, nothing at
+// all while none does (the offscreen run). tst_valueentry_announcements runs
+// the cases that count with Qt's bridge to assistive technology switched on.
+int Heard(int announcements)
+{
+    return QAccessible::isActive() ? announcements : 0;
+}
+
+// Where the bridge can come up, the cases wait for it.
+bool BridgeUpWherePossible()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return true;
+    return QTest::qWaitFor([] { return QAccessible::isActive(); });
+}
 
 // Counts the times a control comes into view: the announcement shows anew
 // for each thing it says.
@@ -336,17 +353,18 @@ void TestValueEntry::clipboardWithoutText()
 
 void TestValueEntry::oneAnnouncementPerValue()
 {
+    QVERIFY(BridgeUpWherePossible());
     TShowCounter announcements(probe->Find(QStringLiteral("ReadingAnnouncement")));
     probe->ClickTab(QStringLiteral("4 proužky"));
     Paste(QStringLiteral("4k7 5%"));
-    QCOMPARE(announcements.count, 1);
+    QCOMPARE(announcements.count, Heard(1));
     // Through another band count as well.
     Paste(QStringLiteral("4k75"));
     QCOMPARE(TabCaptionInFront(), QStringLiteral("5 proužků"));
-    QCOMPARE(announcements.count, 2);
+    QCOMPARE(announcements.count, Heard(2));
     // A click is announced as before.
     probe->ClickPanel(QStringLiteral("Panel53"));
-    QCOMPARE(announcements.count, 3);
+    QCOMPARE(announcements.count, Heard(3));
 }
 
 void TestValueEntry::contextMenuOfTheLine_data()
@@ -388,6 +406,7 @@ void TestValueEntry::contextMenuOfTheLine()
 
 void TestValueEntry::typingOpensTheEditorAndEnterApplies()
 {
+    QVERIFY(BridgeUpWherePossible());
     probe->ClickTab(QStringLiteral("4 proužky"));
     TShowCounter announcements(probe->Find(QStringLiteral("ReadingAnnouncement")));
     KeyboardOnTheLine();
@@ -404,7 +423,7 @@ void TestValueEntry::typingOpensTheEditorAndEnterApplies()
     QVERIFY(!OpenEditor());
     QCOMPARE(probe->Line(), QStringLiteral("R= 4,7 kiloohmů"));
     QCOMPARE(probe->Caption(QStringLiteral("Label7")), QStringLiteral("1%"));
-    QCOMPARE(announcements.count, 1);
+    QCOMPARE(announcements.count, Heard(1));
     QCOMPARE(QApplication::focusWidget(), ReadingLine());
 }
 

@@ -39,6 +39,8 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
+        if (kind == QAccessible::Name && Control()->HasAccessibleNameSource())
+            return Control()->CurrentAccessibleName();
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
             return Control()->AccessibleCaption();
         return QAccessibleWidget::text(kind);
@@ -116,7 +118,8 @@ private:
             }
             return parts;
         }
-        const bool speaksForItsParts = !widget()->accessibleName().isEmpty();
+        const bool speaksForItsParts =
+            !widget()->accessibleName().isEmpty() || Control()->HasAccessibleNameSource();
         for (QObject* child : widget()->children()) {
             auto* part = qobject_cast<QWidget*>(child);
             if (!part || part->isWindow() || part->isHidden())
@@ -191,4 +194,15 @@ void SetAccessibleName(QWidget* control, const QString& name)
     // QWidget announces every write, even one that changes nothing.
     if (control->accessibleName() != name)
         control->setAccessibleName(name);
+}
+
+bool AssistiveTechnologyListens()
+{
+    return QAccessible::isActive();
+}
+
+void AccessibleNameMayHaveChanged(TControl* control)
+{
+    if (AssistiveTechnologyListens())
+        SetAccessibleName(control, control->CurrentAccessibleName());
 }

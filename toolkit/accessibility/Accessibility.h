@@ -25,6 +25,7 @@
 #include <QString>
 
 class QWidget;
+class TControl;
 
 // Once, before the first window; a second call does nothing.
 void InstallAccessibility();
@@ -32,3 +33,13 @@ void InstallAccessibility();
 // Gives the control that accessible name. A new name is announced to
 // assistive technology; the same name again is not.
 void SetAccessibleName(QWidget* control, const QString& name);
+
+// Whether assistive technology listens. While none does, nothing is
+// announced and no name that follows a control is worked out: the names are
+// read afresh from their sources when asked.
+bool AssistiveTechnologyListens();
+
+// Tells assistive technology, while it listens, that the name from a
+// control's name source (TControl::SetAccessibleNameSource) may have
+// changed; as with SetAccessibleName, the same name again is not announced.
+void AccessibleNameMayHaveChanged(TControl* control);

@@ -1,20 +1,20 @@
 #include "toolkit/accessibility/TAccessibleNameFollower.h"
 
 #include "toolkit/accessibility/Accessibility.h"
-
-#include <QWidget>
+#include "toolkit/controls/TControl.h"
 
 #include <utility>
 
-TAccessibleNameFollower::TAccessibleNameFollower(QWidget* control, std::function<QString()> text)
-    : QObject(control), control(control), text(std::move(text))
+TAccessibleNameFollower::TAccessibleNameFollower(TControl* control, std::function<QString()> text)
+    : QObject(control), control(control)
 {
-    SetAccessibleName(control, this->text());
+    control->SetAccessibleNameSource(std::move(text));
+    AccessibleNameMayHaveChanged(control);
 }
 
 void TAccessibleNameFollower::Changed()
 {
-    if (pending)
+    if (pending || !AssistiveTechnologyListens())
         return;
     pending = true;
     QMetaObject::invokeMethod(this, &TAccessibleNameFollower::Follow, Qt::QueuedConnection);
@@ -23,5 +23,5 @@ void TAccessibleNameFollower::Changed()
 void TAccessibleNameFollower::Follow()
 {
     pending = false;
-    SetAccessibleName(control, text());
+    AccessibleNameMayHaveChanged(control);
 }

@@ -21,6 +21,7 @@ class TAnnouncement : public TControl
 public:
     TAnnouncement(QWidget* parent, const QString& name);
 
+    // Said only while assistive technology listens.
     void Say(const QString& text);
 
     QAccessible::Role AccessibleRole() const override { return QAccessible::Notification; }

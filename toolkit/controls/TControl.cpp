@@ -78,6 +78,16 @@ void TControl::SetExposed(bool value)
     }
 }
 
+void TControl::SetAccessibleNameSource(std::function<QString()> source)
+{
+    nameSource = std::move(source);
+}
+
+QString TControl::CurrentAccessibleName() const
+{
+    return nameSource ? nameSource() : accessibleName();
+}
+
 void PutInTabOrder(QWidget* first, QWidget* second)
 {
     const Qt::FocusPolicy firstPolicy = first->focusPolicy();

@@ -46,6 +46,15 @@ public:
     virtual QString AccessibleCaption() const { return {}; }
     virtual void AddAccessibleStates(QAccessible::State& /*states*/) const {}
 
+    // A name that follows what the control shows (a marker's colour, the
+    // reading line), worked out each time assistive technology reads it, so
+    // that nothing is worked out while none listens. It takes the place of
+    // the accessible name the form gave.
+    void SetAccessibleNameSource(std::function<QString()> source);
+    bool HasAccessibleNameSource() const { return static_cast<bool>(nameSource); }
+    // The name from the source, else the accessible name the form gave.
+    QString CurrentAccessibleName() const;
+
     // Whether assistive technology sees the control at all: one it does not
     // see drops out of its parent's children, though it is still drawn.
     void SetExposed(bool exposed);
@@ -74,6 +83,7 @@ private:
     friend class TGroup;
 
     std::function<bool(int)> onKeyDown;
+    std::function<QString()> nameSource;
     bool exposed = true;
     bool shownWithChildren = false;
     QPointer<QWidget> group; // a TGroup

@@ -10,6 +10,9 @@ TLabel::TLabel(QWidget* parent, const QString& name) : TControl(parent, name)
 
 void TLabel::SetCaption(const QString& text)
 {
+    // The reading writes every slot it computes, most of them unchanged.
+    if (text == caption)
+        return;
     caption = text;
     AdjustSize();
     update();

@@ -5,10 +5,17 @@
 #include <QChildEvent>
 #include <QPainter>
 
-TPanel::TPanel(QWidget* parent, const QString& name) : TControl(parent, name) {}
+TPanel::TPanel(QWidget* parent, const QString& name) : TControl(parent, name)
+{
+    // The panel fills all of itself: a repaint of it (a marker's new colour)
+    // leaves what lies beneath, the resistor picture, alone.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void TPanel::SetColor(TColor value)
 {
+    if (value == color)
+        return;
     color = value;
     if (hasChildWidgets)
         PassColorToChildren();

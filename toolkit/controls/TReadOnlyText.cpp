@@ -157,7 +157,7 @@ void TReadOnlyText::OpenEditor(const QString& text, bool selected)
     }
     editor->setGeometry(geometry());
     editor->setFont(font());
-    editor->setAccessibleName(accessibleName());
+    editor->setAccessibleName(CurrentAccessibleName());
     editor->setText(text);
     if (selected)
         editor->selectAll();

@@ -7,11 +7,19 @@ namespace {
 
 constexpr char HintProperty[] = "odpornikHint";
 
+unsigned hintsGiven = 0;
+
 } // namespace
 
 void SetHint(QObject* control, const QString& hint)
 {
     control->setProperty(HintProperty, hint);
+    ++hintsGiven;
+}
+
+unsigned HintsGiven()
+{
+    return hintsGiven;
 }
 
 QString HintOf(const QObject* control)

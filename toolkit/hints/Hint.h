@@ -17,3 +17,7 @@ QString HintOf(const QObject* control); // its own hint, maybe empty; empty for 
 // The hint to show for a control: its own if not empty, else its nearest
 // parent's that has one, up to its window, else empty.
 QString EffectiveHint(const QWidget* control);
+
+// Counts the hints given so far: while it stays the same, a control's
+// effective hint does too.
+unsigned HintsGiven();

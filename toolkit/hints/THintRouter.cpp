@@ -141,7 +141,16 @@ void THintRouter::FocusMoved(const QWidget* from, const QWidget* to)
 
 void THintRouter::PointerOver(const QWidget* widget)
 {
-    Show(widget ? EffectiveHint(widget) : QString());
+    if (!widget) {
+        Show(QString());
+        return;
+    }
+    if (widget != pointed || HintsGiven() != pointedHintsGiven) {
+        pointed = widget;
+        pointedHintsGiven = HintsGiven();
+        pointedHint = EffectiveHint(widget);
+    }
+    Show(pointedHint);
 }
 
 bool THintRouter::eventFilter(QObject* watched, QEvent* event)

@@ -18,6 +18,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 
 class QAction;
@@ -68,4 +69,11 @@ private:
         bool operator==(const TPointerStep&) const = default;
     };
     TPointerStep lastStep;
+
+    // The widget last pointed at and its effective hint, good while no hint
+    // is given anew: a move or a click over the same control finds its hint
+    // without looking up its parents' properties again.
+    QPointer<const QWidget> pointed;
+    unsigned pointedHintsGiven = 0;
+    QString pointedHint;
 };
