@@ -1,7 +1,8 @@
-// What the tests of the controls share: the screen as the user would see it
-// (read from the window's backing store, so looking does not repaint
-// anything), and a mouse pointer that moves the way a real one does, so that
-// Qt does its own grab, enter and leave and QCursor::pos() agrees.
+// What the tests of the toolkit's controls and of the program's own controls
+// share: the screen as the user would see it (read from the window's backing
+// store, so looking does not repaint anything), and a mouse pointer that
+// moves the way a real one does, so that Qt does its own grab, enter and
+// leave and QCursor::pos() agrees.
 #pragma once
 
 #include "toolkit/input/TShiftState.h"
