@@ -3,7 +3,7 @@
 // the chosen one checked; headers and markers as static text, the markers of
 // the band count only; the reading line as a read-only text, announced once
 // per change; and Ctrl+C / Ctrl+Insert copying that line.
-#include "TMainWindowProbe.h"
+#include "TMainWindowTest.h"
 
 #include "resources/Author.h"
 #include "toolkit/accessibility/Accessibility.h"
@@ -64,25 +64,23 @@ int ChangesOf(const QObject* object)
 
 } // namespace
 
-class TestAccessibility : public QObject
+class TestAccessibility : public TMainWindowTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        UseProgramLook();
+        TMainWindowTest::initTestCase();
         InstallAccessibility();
         QAccessible::installUpdateHandler(RecordEvent);
         QAccessible::setActive(true);
     }
     void init()
     {
-        probe = std::make_unique<TMainWindowProbe>();
-        QVERIFY(probe->Ready());
+        TMainWindowTest::init();
         nameChanges.clear();
     }
-    void cleanup() { probe.reset(); }
 
     void selectors_data();
     void selectors();
@@ -111,8 +109,6 @@ private:
         QAccessibleInterface* iface = Accessible(probe->Find(panel));
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
-
-    std::unique_ptr<TMainWindowProbe> probe;
 };
 
 void TestAccessibility::selectors_data()

@@ -1,21 +1,13 @@
 // Changing the band count by a tab or by the menu resets the reading and
 // brings the menu in line with the tab in front; a change made from code
 // runs no second reset, and the tab already in front changes nothing.
-#include "TMainWindowProbe.h"
+#include "TMainWindowTest.h"
 
-class TestBandCount : public QObject
+class TestBandCount : public TMainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { UseProgramLook(); }
-    void init()
-    {
-        probe = std::make_unique<TMainWindowProbe>();
-        QVERIFY(probe->Ready());
-    }
-    void cleanup() { probe.reset(); }
-
     void clickOnTab_data();
     void clickOnTab();
     void bandCountItem_data();
@@ -51,8 +43,6 @@ private:
             QCOMPARE(probe->Find<QAction>(name)->isEnabled(), name != disabledItem);
         }
     }
-
-    std::unique_ptr<TMainWindowProbe> probe;
 };
 
 void TestBandCount::clickOnTab_data()

@@ -2,7 +2,7 @@
 // would, modal over the main window, destroyed when its OK button closes it,
 // and the main window takes input again afterwards.
 #include "../dialogs/WhileShown.h"
-#include "TMainWindowProbe.h"
+#include "TMainWindowTest.h"
 
 #include "toolkit/platform/ShellOpen.h"
 
@@ -12,32 +12,16 @@
 #include <QPointer>
 #include <QWindow>
 
-class TestDialogs : public QObject
+class TestDialogs : public TMainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void openedFromTheMenu_data();
     void openedFromTheMenu();
     void linkRightAfterADialog_data();
     void linkRightAfterADialog();
-
-private:
-    std::unique_ptr<TMainWindowProbe> probe;
 };
-
-void TestDialogs::init()
-{
-    probe = std::make_unique<TMainWindowProbe>();
-    QVERIFY(probe->Ready());
-}
-
-void TestDialogs::cleanup()
-{
-    probe.reset();
-}
 
 void TestDialogs::openedFromTheMenu_data()
 {

@@ -5,7 +5,7 @@
 // leaves the focus where it is; and with the focus on the tab row the window
 // looks exactly as without any of this. Keys go in through the window, as
 // the window system's would.
-#include "TMainWindowProbe.h"
+#include "TMainWindowTest.h"
 
 #include "reading/Reading.h"
 
@@ -46,19 +46,11 @@ QString PanelOf(const TSelector& selector)
 
 } // namespace
 
-class TestGridKeys : public QObject
+class TestGridKeys : public TMainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { UseProgramLook(); }
-    void init()
-    {
-        probe = std::make_unique<TMainWindowProbe>();
-        QVERIFY(probe->Ready());
-    }
-    void cleanup() { probe.reset(); }
-
     void tabRowKeepsTheFocus();
     void pageKeysFromEveryStop_data();
     void pageKeysFromEveryStop();
@@ -90,8 +82,6 @@ private:
     // Into the grid with Tab, then to a selector by the keys themselves: Left
     // to band 1, Right to the band, Home, Down to the colour.
     void FocusByKeys(const TSelector& target) const;
-
-    std::unique_ptr<TMainWindowProbe> probe;
 };
 
 void TestGridKeys::FocusByKeys(const TSelector& target) const

@@ -1,7 +1,7 @@
 // The status bar shows the hint of what the pointer is over, or of the
 // highlighted menu item while a menu is open; the link labels open the
 // author's addresses.
-#include "TMainWindowProbe.h"
+#include "TMainWindowTest.h"
 
 #include "resources/Author.h"
 #include "toolkit/controls/TLinkLabel.h"
@@ -11,21 +11,15 @@
 #include <QMenu>
 #include <QMenuBar>
 
-class TestHints : public QObject
+class TestHints : public TMainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { UseProgramLook(); }
-    void init()
-    {
-        probe = std::make_unique<TMainWindowProbe>();
-        QVERIFY(probe->Ready());
-    }
     void cleanup()
     {
         SetShellOpenHandler({});
-        probe.reset();
+        TMainWindowTest::cleanup();
     }
 
     void pointerHint_data();
@@ -42,8 +36,6 @@ private:
         QWidget* widget = probe->Find(control);
         QTest::mouseMove(widget, widget->rect().center());
     }
-
-    std::unique_ptr<TMainWindowProbe> probe;
 };
 
 void TestHints::pointerHint_data()

@@ -3,7 +3,7 @@
 // and ends as users expect, and disabled items can be highlighted to show
 // their hints. Keys go in through the window, as the window system's would,
 // and reach whatever has the focus.
-#include "TMainWindowProbe.h"
+#include "TMainWindowTest.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,19 +14,16 @@
 #include <QTimer>
 #include <QWindow>
 
-class TestKeyboard : public QObject
+class TestKeyboard : public TMainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { UseProgramLook(); }
     void init()
     {
-        probe = std::make_unique<TMainWindowProbe>();
-        QVERIFY(probe->Ready());
+        TMainWindowTest::init();
         bar = probe->Find<QMenuBar>(QStringLiteral("MainMenu1"));
     }
-    void cleanup() { probe.reset(); }
 
     void focusBackToTheTabsAfterKeys_data();
     void focusBackToTheTabsAfterKeys();
@@ -84,7 +81,6 @@ private:
 
     QAction* Item(const QString& name) const { return probe->Find<QAction>(name); }
 
-    std::unique_ptr<TMainWindowProbe> probe;
     QMenuBar* bar = nullptr;
 };
 

@@ -1,6 +1,6 @@
 // The main window as it stands at start: its frame, where every control is,
 // what the reading display shows, and the pixels of the drawing.
-#include "TMainWindowProbe.h"
+#include "TMainWindowTest.h"
 
 #include "toolkit/controls/TImage.h"
 #include "toolkit/look/SystemLook.h"
@@ -9,19 +9,11 @@
 #include <QMenuBar>
 #include <QScreen>
 
-class TestLayout : public QObject
+class TestLayout : public TMainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { UseProgramLook(); }
-    void init()
-    {
-        probe = std::make_unique<TMainWindowProbe>();
-        QVERIFY(probe->Ready());
-    }
-    void cleanup() { probe.reset(); }
-
     void windowFrame();
     void menuBarOfOtherMetrics();
     void windowCannotBeResized();
@@ -40,8 +32,6 @@ private slots:
 private:
     QWidget* Client() const { return probe->Window().centralWidget(); }
     QColor PixelOf(const QImage& image, int x, int y) const { return image.pixelColor(x, y); }
-
-    std::unique_ptr<TMainWindowProbe> probe;
 };
 
 void TestLayout::windowFrame()

@@ -1,6 +1,6 @@
 // The main menu: captions with their access keys, hints and enabled states,
 // and "Konec" on the bar, which ends the program at once.
-#include "TMainWindowProbe.h"
+#include "TMainWindowTest.h"
 
 #include "toolkit/hints/Hint.h"
 
@@ -9,19 +9,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
-class TestMenu : public QObject
+class TestMenu : public TMainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { UseProgramLook(); }
-    void init()
-    {
-        probe = std::make_unique<TMainWindowProbe>();
-        QVERIFY(probe->Ready());
-    }
-    void cleanup() { probe.reset(); }
-
     void items_data();
     void items();
     void menuLevels();
@@ -30,9 +22,6 @@ private slots:
     void altMOpensOptions();
     void pressDragReleaseAtOnce_data();
     void pressDragReleaseAtOnce();
-
-private:
-    std::unique_ptr<TMainWindowProbe> probe;
 };
 
 void TestMenu::items_data()

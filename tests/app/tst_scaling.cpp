@@ -6,7 +6,7 @@
 // rounded, to its right edge times the scale, rounded, and likewise down (at
 // 1.5 that is one device pixel, then two); every check below is of all the
 // device pixels of a window pixel against that window pixel's colour.
-#include "TMainWindowProbe.h"
+#include "TMainWindowTest.h"
 
 #include "controls/TFlatButton.h"
 
@@ -84,22 +84,16 @@ QList<QPair<QRgb, int>> RunsDown(const QImage& image, int column, int fromRow, i
 
 } // namespace
 
-class TestScaling : public QObject
+class TestScaling : public TMainWindowTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        UseProgramLook();
+        TMainWindowTest::initTestCase();
         QVERIFY2(Scale() > 1, "run with QT_SCALE_FACTOR set to 2 or 1.5");
     }
-    void init()
-    {
-        probe = std::make_unique<TMainWindowProbe>();
-        QVERIFY(probe->Ready());
-    }
-    void cleanup() { probe.reset(); }
 
     void pictureHasOnlyItsOwnColours();
     void outlineIsOneDevicePixelWide();
@@ -117,8 +111,6 @@ private:
             qWarning("grabbed at %f", image.devicePixelRatio());
         return image;
     }
-
-    std::unique_ptr<TMainWindowProbe> probe;
 };
 
 void TestScaling::pictureHasOnlyItsOwnColours()

@@ -1,25 +1,17 @@
 // A click on a colour selector writes its band's texts into the reading line
 // and paints its band's marker; the window shows it at once. A press held
 // while the band count changes ends without a click.
-#include "TMainWindowProbe.h"
+#include "TMainWindowTest.h"
 
 #include "reading/BandColors.h"
 
 #include <QWindow>
 
-class TestSelection : public QObject
+class TestSelection : public TMainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { UseProgramLook(); }
-    void init()
-    {
-        probe = std::make_unique<TMainWindowProbe>();
-        QVERIFY(probe->Ready());
-    }
-    void cleanup() { probe.reset(); }
-
     void readings_data();
     void readings();
     void fourBandMarkers();
@@ -27,9 +19,6 @@ private slots:
     void secondClickInAColumnReplacesTheFirst();
     void heldPressClicksOnlyTheGridItWasMadeOn_data();
     void heldPressClicksOnlyTheGridItWasMadeOn();
-
-private:
-    std::unique_ptr<TMainWindowProbe> probe;
 };
 
 void TestSelection::readings_data()

@@ -7,7 +7,7 @@
 //
 // The reading line's context menu copies and pastes; typing on the line
 // opens an editor in its place where Enter applies and Escape cancels.
-#include "TMainWindowProbe.h"
+#include "TMainWindowTest.h"
 
 #include "app/GridLayout.h"
 #include "reading/BandColors.h"
@@ -62,19 +62,11 @@ protected:
 
 Q_DECLARE_METATYPE(TBandColor)
 
-class TestValueEntry : public QObject
+class TestValueEntry : public TMainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { UseProgramLook(); }
-    void init()
-    {
-        probe = std::make_unique<TMainWindowProbe>();
-        QVERIFY(probe->Ready());
-    }
-    void cleanup() { probe.reset(); }
-
     void pasteChoosesTheBands_data();
     void pasteChoosesTheBands();
     void shiftInsertPastesToo();
@@ -225,8 +217,6 @@ private:
             return {QStringLiteral("the menu was left open")};
         return captions;
     }
-
-    std::unique_ptr<TMainWindowProbe> probe;
 };
 
 void TestValueEntry::pasteChoosesTheBands_data()

@@ -2,7 +2,7 @@
 // apart on the screen.
 #pragma once
 
-#include "TestSupport.h"
+#include "../toolkit/TestSupport.h"
 
 #include "controls/TFlatButton.h"
 

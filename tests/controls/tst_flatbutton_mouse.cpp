@@ -11,19 +11,9 @@
 
 namespace {
 
-enum Step {
-    MoveIn,      // to (6, 4) of the button
-    MoveInAgain, // to (30, 12) of the button
-    MoveOut,     // beside the button
-    PressLeft,
-    PressLeftShiftCtrl,
-    ReleaseLeft,
-    PressRight,
-    ReleaseRight,
-    PressMiddle,
-    ReleaseMiddle,
-    DoubleClickLeft,
-    Disable,
+// What is done to the button besides the mouse's steps.
+enum ButtonStep {
+    Disable = MouseStepEnd,
     WriteCaption, // the caption it has
     ChangeFont,   // bold: a repaint is pending until the event loop runs
 };
@@ -61,7 +51,7 @@ private slots:
     void paintsPerLook();
 
 private:
-    void Do(Step step);
+    void Do(int step);
     void Record(QObject* sender, const QString& what);
 
     QWidget* host = nullptr;
@@ -120,42 +110,10 @@ void FlatButtonMouseTest::Record(QObject* sender, const QString& what)
                              : QStringLiteral("wrong sender"));
 }
 
-void FlatButtonMouseTest::Do(Step step)
+// A mouse step or one of the button's own; the pointer goes in at (6, 4).
+void FlatButtonMouseTest::Do(int step)
 {
     switch (step) {
-    case MoveIn:
-        pointer->MoveTo(button, QPoint(6, 4));
-        break;
-    case MoveInAgain:
-        pointer->MoveTo(button, QPoint(30, 12));
-        break;
-    case MoveOut:
-        pointer->MoveTo(host, QPoint(150, 80));
-        break;
-    case PressLeft:
-        pointer->Press(Qt::LeftButton);
-        break;
-    case PressLeftShiftCtrl:
-        pointer->Press(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
-        break;
-    case ReleaseLeft:
-        pointer->Release(Qt::LeftButton);
-        break;
-    case PressRight:
-        pointer->Press(Qt::RightButton);
-        break;
-    case ReleaseRight:
-        pointer->Release(Qt::RightButton);
-        break;
-    case PressMiddle:
-        pointer->Press(Qt::MiddleButton);
-        break;
-    case ReleaseMiddle:
-        pointer->Release(Qt::MiddleButton);
-        break;
-    case DoubleClickLeft:
-        pointer->DoubleClick(Qt::LeftButton);
-        break;
     case Disable:
         button->SetEnabled(false);
         break;
@@ -164,6 +122,9 @@ void FlatButtonMouseTest::Do(Step step)
         break;
     case ChangeFont:
         button->Font()->SetBold(true);
+        break;
+    default:
+        pointer->Do(MouseStep(step), button, QPoint(6, 4));
         break;
     }
 }
@@ -245,7 +206,7 @@ void FlatButtonMouseTest::handlersAndLooks()
     QFETCH(QStringList, expected);
 
     for (const int step : steps) {
-        Do(static_cast<Step>(step));
+        Do(step);
         log << QLatin1Char('=') + LookOnScreen(button);
     }
 
@@ -278,11 +239,11 @@ void FlatButtonMouseTest::paintsPerLook()
     QFETCH(int, paints);
 
     for (const int earlier : before)
-        Do(static_cast<Step>(earlier));
+        Do(earlier);
     PaintCount onButton(button);
     PaintCount onWindow(host);
 
-    Do(static_cast<Step>(step));
+    Do(step);
     QCoreApplication::processEvents();
 
     QCOMPARE(std::pair(onButton.count, onWindow.count), std::pair(paints, paints));

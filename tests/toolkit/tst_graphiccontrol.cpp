@@ -55,21 +55,6 @@ protected:
     void MouseLeave() override { log << QStringLiteral("leave"); }
 };
 
-// What the user does, one step at a time.
-enum Step {
-    MoveIn,      // to (5, 5) of the control
-    MoveInAgain, // to (30, 12) of the control
-    MoveOut,     // to a point of the window beside the control
-    PressLeft,
-    PressLeftShiftCtrl,
-    ReleaseLeft,
-    PressRight,
-    ReleaseRight,
-    PressMiddle,
-    ReleaseMiddle,
-    DoubleClickLeft,
-};
-
 } // namespace
 
 class GraphicControlTest : public QObject
@@ -90,8 +75,6 @@ private slots:
     void parentMayDestroyTheControlFirst();
 
 private:
-    void Do(Step step);
-
     QWidget* host = nullptr;
     Recorder* control = nullptr;
     TestPointer* pointer = nullptr;
@@ -123,45 +106,6 @@ void GraphicControlTest::cleanup()
 {
     delete pointer;
     delete host;
-}
-
-void GraphicControlTest::Do(Step step)
-{
-    switch (step) {
-    case MoveIn:
-        pointer->MoveTo(control, QPoint(5, 5));
-        break;
-    case MoveInAgain:
-        pointer->MoveTo(control, QPoint(30, 12));
-        break;
-    case MoveOut:
-        pointer->MoveTo(host, QPoint(150, 80));
-        break;
-    case PressLeft:
-        pointer->Press(Qt::LeftButton);
-        break;
-    case PressLeftShiftCtrl:
-        pointer->Press(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
-        break;
-    case ReleaseLeft:
-        pointer->Release(Qt::LeftButton);
-        break;
-    case PressRight:
-        pointer->Press(Qt::RightButton);
-        break;
-    case ReleaseRight:
-        pointer->Release(Qt::RightButton);
-        break;
-    case PressMiddle:
-        pointer->Press(Qt::MiddleButton);
-        break;
-    case ReleaseMiddle:
-        pointer->Release(Qt::MiddleButton);
-        break;
-    case DoubleClickLeft:
-        pointer->DoubleClick(Qt::LeftButton);
-        break;
-    }
 }
 
 void GraphicControlTest::mouseNotificationsArriveInOrder_data()
@@ -204,8 +148,9 @@ void GraphicControlTest::mouseNotificationsArriveInOrder()
     QFETCH(QList<int>, steps);
     QFETCH(QStringList, expected);
 
+    // The pointer goes in at (5, 5) of the control.
     for (const int step : steps)
-        Do(static_cast<Step>(step));
+        pointer->Do(MouseStep(step), control, QPoint(5, 5));
 
     QCOMPARE(control->log, expected);
 }

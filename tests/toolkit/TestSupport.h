@@ -1,7 +1,8 @@
-// What the tests of the controls share: the screen as the user would see it
-// (read from the window's backing store, so looking does not repaint
-// anything), and a mouse pointer that moves the way a real one does, so that
-// Qt does its own grab, enter and leave and QCursor::pos() agrees.
+// What the tests of the toolkit's controls and of the program's own controls
+// share: the screen as the user would see it (read from the window's backing
+// store, so looking does not repaint anything), and a mouse pointer that
+// moves the way a real one does, so that Qt does its own grab, enter and
+// leave and QCursor::pos() agrees.
 #pragma once
 
 #include "toolkit/input/TShiftState.h"
@@ -85,6 +86,24 @@ inline QString ShiftName(TShiftState shift)
     return QLatin1Char('{') + name + QLatin1Char('}');
 }
 
+// What the user does with the mouse over a control, one step at a time. Tests
+// keep their steps in tables as ints; steps of a test's own are numbered from
+// MouseStepEnd.
+enum MouseStep {
+    MoveIn,      // to the point of the control the test goes in at
+    MoveInAgain, // to (30, 12) of the control
+    MoveOut,     // to (150, 80) of the window, beside the control
+    PressLeft,
+    PressLeftShiftCtrl,
+    ReleaseLeft,
+    PressRight,
+    ReleaseRight,
+    PressMiddle,
+    ReleaseMiddle,
+    DoubleClickLeft,
+    MouseStepEnd,
+};
+
 class TestPointer
 {
 public:
@@ -109,6 +128,48 @@ public:
     }
 
     void DoubleClick(Qt::MouseButton button) { QTest::mouseDClick(window, button, {}, position); }
+
+    // Takes one step over a control of the window, going in at comeIn.
+    void Do(MouseStep step, const QWidget* control, QPoint comeIn)
+    {
+        switch (step) {
+        case MoveIn:
+            MoveTo(control, comeIn);
+            break;
+        case MoveInAgain:
+            MoveTo(control, QPoint(30, 12));
+            break;
+        case MoveOut:
+            MoveTo(window, QPoint(150, 80));
+            break;
+        case PressLeft:
+            Press(Qt::LeftButton);
+            break;
+        case PressLeftShiftCtrl:
+            Press(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+            break;
+        case ReleaseLeft:
+            Release(Qt::LeftButton);
+            break;
+        case PressRight:
+            Press(Qt::RightButton);
+            break;
+        case ReleaseRight:
+            Release(Qt::RightButton);
+            break;
+        case PressMiddle:
+            Press(Qt::MiddleButton);
+            break;
+        case ReleaseMiddle:
+            Release(Qt::MiddleButton);
+            break;
+        case DoubleClickLeft:
+            DoubleClick(Qt::LeftButton);
+            break;
+        default:
+            QFAIL("not a mouse step");
+        }
+    }
 
 private:
     QWidget* window;
