@@ -62,8 +62,8 @@ private:
 
 void FlatButtonMouseTest::initTestCase()
 {
-    // As main() does: presses pair into double-clicks on one window only,
-    // and the windowless controls repaint where a window shows again.
+    // As main() does: the windowless controls repaint where a window shows
+    // again.
     RepaintWindowlessControlsOnExpose();
 }
 
