@@ -44,37 +44,15 @@ constexpr char NoTextToPaste[] = "Ve schránce není žádný text, který by š
 TMain::TMain(QWidget* parent) : QMainWindow(parent)
 {
     CreateWindowFrame();
-    // The frame's size comes from the look, not from measured text: the
-    // window is on the screen before the fonts are set up.
-    SizeForClientArea(this, {ClientWidth, ClientHeight});
+    CreateClientArea();
+    CreateMenu();
+    readingPanel->ExposeMarkers(grids->BandCountInFront());
+    adjustSize();
     KeepFixedSize(this);
     CentreOnDesktop(this);
 }
 
 TMain::~TMain() = default;
-
-void TMain::setVisible(bool visible)
-{
-    QMainWindow::setVisible(visible);
-    if (visible && !client)
-        CreateContents();
-}
-
-// Everything the window shows, made once it is mapped; the text measured
-// here (and the fonts set up for it) come before its first frame all the
-// same, as nothing is painted until the event loop runs.
-void TMain::CreateContents()
-{
-    CreateClientArea();
-    CreateMenu();
-    readingPanel->ExposeMarkers(grids->BandCountInFront());
-    // What is made in a window already shown waits to be shown itself.
-    // Shown, each lays the window out at once (Qt activates the layouts of a
-    // shown child's parents): a menu bar that measures other than the look's
-    // height gives the window its height here.
-    client->show();
-    menuBar()->show();
-}
 
 void TMain::CreateWindowFrame()
 {

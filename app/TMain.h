@@ -30,13 +30,8 @@ public:
     explicit TMain(QWidget* parent = nullptr);
     ~TMain() override;
 
-    // The first show maps the window first and then makes what it shows,
-    // before its first frame.
-    void setVisible(bool visible) override;
-
 private:
     void CreateWindowFrame();
-    void CreateContents();
     void CreateClientArea();
     void CreateLinks();
     void CreateStatusBar();

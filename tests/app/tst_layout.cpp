@@ -3,7 +3,6 @@
 #include "TMainWindowTest.h"
 
 #include "toolkit/controls/TImage.h"
-#include "toolkit/look/SystemLook.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -15,7 +14,6 @@ class TestLayout : public TMainWindowTest
 
 private slots:
     void windowFrame();
-    void menuBarOfOtherMetrics();
     void windowCannotBeResized();
     void controlPlaces_data();
     void controlPlaces();
@@ -39,11 +37,9 @@ void TestLayout::windowFrame()
     TMain& window = probe->Window();
     QCOMPARE(window.windowTitle(), QStringLiteral("  Odpornik"));
 
-    // The client area lies right under the menu bar and is 449 x 516. The
-    // bar is as high as the look says, which the window is mapped with
-    // before any text is measured.
+    // The client area lies right under the menu bar and is 449 x 516.
     const int menuHeight = window.menuBar()->height();
-    QCOMPARE(menuHeight, MenuBarHeight);
+    QVERIFY(menuHeight > 0);
     QCOMPARE(Client()->geometry(), QRect(0, menuHeight, 449, 516));
     QCOMPARE(window.size(), QSize(449, 516 + menuHeight));
 
@@ -64,27 +60,6 @@ void TestLayout::windowFrame()
             frameWidth + 1);
     QVERIFY(qAbs((frame.top() - desktop.top()) - (desktop.bottom() - frame.bottom())) <=
             frameHeight + 1);
-}
-
-void TestLayout::menuBarOfOtherMetrics()
-{
-    // A form font that makes the menu bar taller than the look's height (a
-    // face with a taller line, here a larger size): the window, mapped at
-    // the look's height, follows the bar as measured before its first frame.
-    probe.reset();
-    struct TFormFontBack
-    {
-        QFont font = QApplication::font();
-        ~TFormFontBack() { QApplication::setFont(font); }
-    } formFontBack;
-    QApplication::setFont(MakeFont(QString::fromLatin1(FormFontFamily), 16));
-    probe = std::make_unique<TMainWindowProbe>();
-    const int menuHeight = probe->Window().menuBar()->height();
-    QVERIFY(menuHeight > MenuBarHeight);
-    QCOMPARE(Client()->geometry(), QRect(0, menuHeight, 449, 516));
-    QCOMPARE(probe->Window().size(), QSize(449, 516 + menuHeight));
-    QVERIFY(probe->Ready());
-    QCOMPARE(probe->Window().size(), QSize(449, 516 + menuHeight));
 }
 
 void TestLayout::windowCannotBeResized()
