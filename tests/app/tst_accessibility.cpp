@@ -4,6 +4,7 @@
 // the band count only; the reading line as a read-only text, announced once
 // per change; and Ctrl+C / Ctrl+Insert copying that line.
 #include "TMainWindowTest.h"
+#include "TShowCounter.h"
 
 #include "resources/Author.h"
 #include "toolkit/accessibility/Accessibility.h"
@@ -26,23 +27,6 @@ void RecordEvent(QAccessibleEvent* event)
     if (event->type() == QAccessible::NameChanged)
         nameChanges.push_back(event->object());
 }
-
-// Counts the times a control comes into view: the announcement shows anew
-// for each thing it says.
-class TShowCounter : public QObject
-{
-public:
-    explicit TShowCounter(QObject* watched) { watched->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            ++count;
-        return false;
-    }
-};
 
 QAccessibleInterface* Accessible(QObject* object)
 {

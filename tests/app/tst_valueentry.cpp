@@ -8,6 +8,7 @@
 // The reading line's context menu copies and pastes; typing on the line
 // opens an editor in its place where Enter applies and Escape cancels.
 #include "TMainWindowTest.h"
+#include "TShowCounter.h"
 
 #include "app/GridLayout.h"
 #include "reading/BandColors.h"
@@ -40,23 +41,6 @@ bool BridgeUpWherePossible()
         return true;
     return QTest::qWaitFor([] { return QAccessible::isActive(); });
 }
-
-// Counts the times a control comes into view: the announcement shows anew
-// for each thing it says.
-class TShowCounter : public QObject
-{
-public:
-    explicit TShowCounter(QObject* watched) { watched->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            ++count;
-        return false;
-    }
-};
 
 } // namespace
 
