@@ -44,15 +44,29 @@ constexpr char NoTextToPaste[] = "Ve schránce není žádný text, který by š
 TMain::TMain(QWidget* parent) : QMainWindow(parent)
 {
     CreateWindowFrame();
-    CreateClientArea();
-    CreateMenu();
-    readingPanel->ExposeMarkers(grids->BandCountInFront());
-    adjustSize();
+    // The frame's size comes from the look, not from measured text: the
+    // window is mapped before the fonts are set up, and what it shows is
+    // made once it is on the screen.
+    SizeForClientArea(this, {ClientWidth, ClientHeight});
     KeepFixedSize(this);
     CentreOnDesktop(this);
+    BeforeFirstFrame(this, [this] { CreateContents(); });
 }
 
 TMain::~TMain() = default;
+
+void TMain::CreateContents()
+{
+    CreateClientArea();
+    CreateMenu();
+    readingPanel->ExposeMarkers(grids->BandCountInFront());
+    // What is made in a window already shown waits to be shown itself.
+    // Shown, each lays the window out at once (Qt activates the layouts of a
+    // shown child's parents): a menu bar that measures other than the look's
+    // height gives the window its height here.
+    client->show();
+    menuBar()->show();
+}
 
 void TMain::CreateWindowFrame()
 {

@@ -32,6 +32,7 @@ public:
 
 private:
     void CreateWindowFrame();
+    void CreateContents();
     void CreateClientArea();
     void CreateLinks();
     void CreateStatusBar();

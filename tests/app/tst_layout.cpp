@@ -3,6 +3,7 @@
 #include "TMainWindowTest.h"
 
 #include "toolkit/controls/TImage.h"
+#include "toolkit/look/SystemLook.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -14,6 +15,8 @@ class TestLayout : public TMainWindowTest
 
 private slots:
     void windowFrame();
+    void menuBarOfOtherMetrics();
+    void wholeInItsFirstFrame();
     void windowCannotBeResized();
     void controlPlaces_data();
     void controlPlaces();
@@ -37,9 +40,11 @@ void TestLayout::windowFrame()
     TMain& window = probe->Window();
     QCOMPARE(window.windowTitle(), QStringLiteral("  Odpornik"));
 
-    // The client area lies right under the menu bar and is 449 x 516.
+    // The client area lies right under the menu bar and is 449 x 516. The
+    // bar is as high as the look says, which the window is mapped with
+    // before any text is measured.
     const int menuHeight = window.menuBar()->height();
-    QVERIFY(menuHeight > 0);
+    QCOMPARE(menuHeight, MenuBarHeight);
     QCOMPARE(Client()->geometry(), QRect(0, menuHeight, 449, 516));
     QCOMPARE(window.size(), QSize(449, 516 + menuHeight));
 
@@ -60,6 +65,57 @@ void TestLayout::windowFrame()
             frameWidth + 1);
     QVERIFY(qAbs((frame.top() - desktop.top()) - (desktop.bottom() - frame.bottom())) <=
             frameHeight + 1);
+}
+
+void TestLayout::menuBarOfOtherMetrics()
+{
+    // A form font that makes the menu bar taller than the look's height (a
+    // face with a taller line, here a larger size): the window, mapped at
+    // the look's height, follows the bar as measured before its first frame.
+    probe.reset();
+    struct TFormFontBack
+    {
+        QFont font = QApplication::font();
+        ~TFormFontBack() { QApplication::setFont(font); }
+    } formFontBack;
+    QApplication::setFont(MakeFont(QString::fromLatin1(FormFontFamily), 16));
+    probe = std::make_unique<TMainWindowProbe>();
+    QCOMPARE(probe->Window().size(), QSize(449, 516 + MenuBarHeight));
+    QVERIFY(probe->Ready());
+    const int menuHeight = probe->Window().menuBar()->height();
+    QVERIFY(menuHeight > MenuBarHeight);
+    QCOMPARE(Client()->geometry(), QRect(0, menuHeight, 449, 516));
+    QCOMPARE(probe->Window().size(), QSize(449, 516 + menuHeight));
+}
+
+void TestLayout::wholeInItsFirstFrame()
+{
+    // The window is mapped before anything it shows is made, and its first
+    // frame has it all: the window is never painted without its contents.
+    probe.reset();
+    TMain window;
+    QVERIFY(!window.centralWidget());
+    struct TFirstPaint : QObject
+    {
+        TMain* window = nullptr;
+        bool painted = false;
+        bool whole = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && !painted) {
+                painted = true;
+                whole = window->centralWidget() && window->centralWidget()->isVisible() &&
+                        window->menuBar()->isVisible();
+            }
+            return false;
+        }
+    } firstPaint;
+    firstPaint.window = &window;
+    window.installEventFilter(&firstPaint);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(firstPaint.painted);
+    QVERIFY(firstPaint.whole);
 }
 
 void TestLayout::windowCannotBeResized()

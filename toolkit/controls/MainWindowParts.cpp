@@ -7,6 +7,11 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+void SizeForClientArea(QMainWindow* window, QSize size)
+{
+    window->setFixedSize(size.width(), size.height() + MenuBarHeight);
+}
+
 QWidget* MakeFixedClientArea(QMainWindow* window, const QString& name, QSize size)
 {
     auto* client = new QWidget(window);

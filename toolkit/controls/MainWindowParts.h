@@ -11,8 +11,14 @@ class QMenuBar;
 class QStatusBar;
 class QWidget;
 
+// The size of a window with a client area of that size under the menu bar,
+// taken from the look's menu bar height: a window given it before it is shown
+// can be mapped before any text is measured. The window cannot be resized.
+void SizeForClientArea(QMainWindow* window, QSize size);
+
 // The window's client area: the window is that plus the menu bar above it,
-// whatever height the menu bar takes, and cannot be resized.
+// whatever height the menu bar takes once it is measured, and cannot be
+// resized.
 QWidget* MakeFixedClientArea(QMainWindow* window, const QString& name, QSize size);
 
 // The window's menu bar, inside the window on every desktop.

@@ -46,6 +46,13 @@ QFont FormFontAsLaidOut();
 // The status bar's font.
 QFont StatusBarFont();
 
+// The menu bar's height in the form font, in pixels at 96 dpi (Qt scales it
+// with the rest of the window): a main window takes its size from this before
+// any text is measured, so that it can be on the screen before the fonts are
+// set up. A form font of other metrics makes the bar another height (a serif
+// stand-in makes it 21), and the window follows the bar as measured.
+constexpr int MenuBarHeight = 18;
+
 // The focus mark of a control that has the keyboard focus: the platform's
 // dotted rectangle, every other pixel of its one-pixel edge inverted, so
 // that it shows on any colour and drawing it twice takes it away.

@@ -2,6 +2,7 @@
 
 #include "toolkit/platform/WindowSystem.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
@@ -78,6 +79,17 @@ void CentreOnDesktop(QWidget* window)
     const QMargins frame = KnownFrame(window);
     const QPoint frameAt = centred(window->size().grownBy(frame));
     window->setGeometry(QRect(frameAt + QPoint(frame.left(), frame.top()), window->size()));
+}
+
+void BeforeFirstFrame(QWidget* window, std::function<void()> prepare)
+{
+    WindowSystem().BeforeFirstFrame(window, [prepare = std::move(prepare)] {
+        prepare();
+        // Each control shown in a window already on the screen asks to be
+        // painted by an event it posts: taken now, the first frame paints
+        // them all, and nothing is painted a second time just after it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    });
 }
 
 void StandOver(QWidget* dialog, QWidget* window)

@@ -16,10 +16,17 @@
 // ownership: the dialog still has no parent widget.
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 // Call before the window is mapped: before show(), or from its showEvent().
 void CentreOnDesktop(QWidget* window);
+
+// Runs prepare once, when the window is first on the screen, before anything
+// of it is painted: what the window shows can be made after it is mapped and
+// is still in its first frame. Its frame is centred by then (CentreOnDesktop).
+void BeforeFirstFrame(QWidget* window, std::function<void()> prepare);
 
 // Call before the dialog is shown. A window manager that lets the user
 // minimise the dialog then restores it with that window, instead of leaving

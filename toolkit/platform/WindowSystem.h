@@ -13,6 +13,8 @@
 // TNativePointerWatch.h and ShellOpen.h.
 #pragma once
 
+#include <functional>
+
 class QByteArray;
 class QString;
 class QWidget;
@@ -28,11 +30,17 @@ public:
     // Has the window manager, at each mapping of the window, put the frame
     // with its centre on the centre of the place asked for the client area,
     // whatever the frame's size; and, once the frame is known after the
-    // first mapping, moves the window once if the frame still stands off the
+    // first mapping, moves the window if the frame still stands off the
     // desktop's centre. Call before the window is mapped: before show(), or
     // from its showEvent(). False where the window system cannot do it: the
     // frame must then be known before the window is placed.
     virtual bool CentreFrameWhenMapped(QWidget* window);
+
+    // Runs prepare once, when the window is first exposed, just before its
+    // first frame is painted; where the frame is to be centred once it is
+    // known, it is centred first, so that the window stands still while
+    // prepare runs.
+    virtual void BeforeFirstFrame(QWidget* window, std::function<void()> prepare);
 
     // Keeps a top-level window at the fixed size it has (FixedSize.h): tells
     // the window manager, in whatever words it reads beyond Qt's size hints,

@@ -9,9 +9,11 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -88,11 +90,43 @@ private:
     QSize refused;
 };
 
+// Runs its work once, at the window's first expose event, before Qt paints
+// the window for it, and then goes.
+class TFirstExpose : public QObject
+{
+public:
+    TFirstExpose(QWindow* window, std::function<void()> prepare)
+        : QObject(window), window(window), prepare(std::move(prepare))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && window->isExposed() && prepare) {
+            std::exchange(prepare, {})();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWindow* window;
+    std::function<void()> prepare;
+};
+
 } // namespace
 
 bool TWindowSystemBackEnd::CentreFrameWhenMapped(QWidget*)
 {
     return false;
+}
+
+void TWindowSystemBackEnd::BeforeFirstFrame(QWidget* window, std::function<void()> prepare)
+{
+    window->winId();
+    new TFirstExpose(window->windowHandle(), std::move(prepare));
 }
 
 void TWindowSystemBackEnd::KeepFixedSize(QWidget* window)

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QRect>
 #include <QWidget>
 #include <QWindow>
 
@@ -16,7 +17,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -84,7 +87,8 @@ void WithoutMotifBits(std::vector<uint32_t>& hints, uint32_t hasField, std::size
 }
 
 // What the window manager is told of one window each time the window is
-// mapped, and what is done once its frame is known.
+// mapped, and what is done once its frame is known, before its first frame
+// is painted.
 //
 // Qt writes the window's size hints again just before it maps the window,
 // gravity included, and its gravity places the client area where asked,
@@ -115,6 +119,9 @@ public:
             Hold();
     }
 
+    // Runs prepare at the first expose event, once the frame is centred.
+    void BeforeFirstFrame(std::function<void()> work) { prepare = std::move(work); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -124,11 +131,23 @@ protected:
                 Hold();
             else if (event->type() == QEvent::ShowToParent)
                 Release();
-        } else if (event->type() == QEvent::Expose && frameToCheck &&
-                   window->windowHandle()->isExposed()) {
-            // After the first frame is painted.
-            frameToCheck = false;
-            QMetaObject::invokeMethod(this, &TMappingHints::CheckFrame, Qt::QueuedConnection);
+        } else if (event->type() == QEvent::Expose && window->windowHandle()->isExposed()) {
+            // The window is on the screen, its frame known, and nothing of it
+            // painted yet: the frame is put in its place first, then what the
+            // window shows is made.
+            if (std::exchange(frameToCheck, false)) {
+                // Qt's gravity again, which its own later moves and resizes
+                // assume, and by which the window manager takes other
+                // clients' requests.
+                SetGravity(static_cast<xcb_window_t>(window->winId()), qtGravity);
+                CheckFrame();
+                // And once more after the first frame: a window manager may
+                // finish the frame only once the window is mapped.
+                QMetaObject::invokeMethod(this, &TMappingHints::CheckFrame,
+                                          Qt::QueuedConnection);
+            }
+            if (prepare)
+                std::exchange(prepare, {})();
         }
         return false;
     }
@@ -198,14 +217,10 @@ private:
     }
 
     // A window manager that does not place by the window gravity leaves the
-    // frame elsewhere: moved once, by the difference.
+    // frame elsewhere: moved by the difference.
     void CheckFrame()
     {
         const auto id = static_cast<xcb_window_t>(window->winId());
-        // Qt's gravity again, which its own later moves and resizes assume,
-        // and by which the window manager takes other clients' requests.
-        SetGravity(id, qtGravity);
-        xcb_flush(connection);
         const TReply<xcb_get_geometry_reply_t> client(
             xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
         if (!client)
@@ -233,15 +248,15 @@ private:
         }
         const int dx = std::max(0, (desktop->width - frameWidth) / 2) - frameLeft;
         const int dy = std::max(0, (desktop->height - frameHeight) / 2) - frameTop;
-        if (std::abs(dx) <= 1 && std::abs(dy) <= 1)
-            return;
-        // The position is then the client area's own.
-        if (qtGravity != XCB_GRAVITY_STATIC)
-            SetGravity(id, XCB_GRAVITY_STATIC);
-        const uint32_t position[] = {static_cast<uint32_t>(left + dx),
-                                     static_cast<uint32_t>(top + dy)};
-        xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
-        xcb_flush(connection);
+        const QPoint place = std::abs(dx) <= 1 && std::abs(dy) <= 1
+                                 ? QPoint(left, top)
+                                 : QPoint(left + dx, top + dy);
+        // Through Qt, which then knows where the window is before the window
+        // manager says so (it may not have said yet where it put it): what
+        // the window does next, its contents laid out and its size kept,
+        // goes from there and not from the place Qt asked for at first.
+        if (window->geometry().topLeft() != place)
+            window->setGeometry(QRect(place, window->size()));
     }
 
     // The window's topmost ancestor below the root: the window manager's
@@ -276,6 +291,7 @@ private:
     bool fixed = false;
     bool held = false;
     bool frameToCheck = false;
+    std::function<void()> prepare;
     uint32_t qtGravity = XCB_GRAVITY_NORTH_WEST;
 };
 
@@ -309,6 +325,12 @@ public:
         window->winId();
         TMappingHints::Of(window, connection)->Want(true, false);
         return true;
+    }
+
+    void BeforeFirstFrame(QWidget* window, std::function<void()> prepare) override
+    {
+        window->winId();
+        TMappingHints::Of(window, connection)->BeforeFirstFrame(std::move(prepare));
     }
 
     // Qt's size hints say that the window cannot be resized; the Motif hints
