@@ -43,6 +43,23 @@ bool OnTheScreen(QWindow* window)
 #endif
 }
 
+// Waits until the window system has done all that was asked of it so far. On
+// X11 one round trip to the server does that; QGuiApplication::sync() would
+// also handle the events that came in meanwhile (the window activated, its
+// focus drawn), work after the first frame that it would count in.
+void WaitForWindowSystem()
+{
+#ifdef ODPORNIK_WITH_XCB
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        xcb_connection_t* connection = x11->connection();
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        return;
+    }
+#endif
+    QGuiApplication::sync();
+}
+
 class TFirstFrame : public QObject
 {
 public:
@@ -74,7 +91,7 @@ private:
         if (!window->isExposed() || !OnTheScreen(window))
             return;
         // Waits until the window system has processed the frame.
-        QGuiApplication::sync();
+        WaitForWindowSystem();
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         std::printf("first-frame %lld\n",
