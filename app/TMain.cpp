@@ -60,12 +60,10 @@ void TMain::CreateContents()
     CreateClientArea();
     CreateMenu();
     readingPanel->ExposeMarkers(grids->BandCountInFront());
-    // What is made in a window already shown waits to be shown itself.
-    // Shown, each lays the window out at once (Qt activates the layouts of a
-    // shown child's parents): a menu bar that measures other than the look's
-    // height gives the window its height here.
-    client->show();
-    menuBar()->show();
+    // What is made in a window already shown waits to be shown itself. A
+    // menu bar that measures other than the look's height gives the window
+    // its height here.
+    ShowClientAreaAndMenuBar(this);
 }
 
 void TMain::CreateWindowFrame()

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
 
 class TestLayout : public TMainWindowTest
@@ -91,7 +92,9 @@ void TestLayout::menuBarOfOtherMetrics()
 void TestLayout::wholeInItsFirstFrame()
 {
     // The window is mapped before anything it shows is made, and its first
-    // frame has it all: the window is never painted without its contents.
+    // frame has it all: the window is never painted without its contents,
+    // and never takes another size on the way (the client area laid out
+    // without the menu bar, for one).
     probe.reset();
     TMain window;
     QVERIFY(!window.centralWidget());
@@ -100,8 +103,11 @@ void TestLayout::wholeInItsFirstFrame()
         TMain* window = nullptr;
         bool painted = false;
         bool whole = false;
+        QList<QSize> sizes;
         bool eventFilter(QObject*, QEvent* event) override
         {
+            if (event->type() == QEvent::Resize)
+                sizes.append(static_cast<QResizeEvent*>(event)->size());
             if (event->type() == QEvent::Paint && !painted) {
                 painted = true;
                 whole = window->centralWidget() && window->centralWidget()->isVisible() &&
@@ -116,6 +122,8 @@ void TestLayout::wholeInItsFirstFrame()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(firstPaint.painted);
     QVERIFY(firstPaint.whole);
+    for (const QSize& size : firstPaint.sizes)
+        QCOMPARE(size, QSize(449, 516 + window.menuBar()->height()));
 }
 
 void TestLayout::windowCannotBeResized()

@@ -25,6 +25,19 @@ QWidget* MakeFixedClientArea(QMainWindow* window, const QString& name, QSize siz
     return client;
 }
 
+void ShowClientAreaAndMenuBar(QMainWindow* window)
+{
+    // Each shown on its own would lay the window out at once (Qt activates
+    // the layouts of a shown child's parents), the first of them without the
+    // other: the window would take the client area's height for a moment.
+    QLayout* layout = window->layout();
+    layout->setEnabled(false);
+    window->centralWidget()->show();
+    window->menuBar()->show();
+    layout->setEnabled(true);
+    layout->activate();
+}
+
 QMenuBar* MakeMenuBarInWindow(QMainWindow* window, const QString& name)
 {
     QMenuBar* bar = window->menuBar();

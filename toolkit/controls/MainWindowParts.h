@@ -21,6 +21,11 @@ void SizeForClientArea(QMainWindow* window, QSize size);
 // resized.
 QWidget* MakeFixedClientArea(QMainWindow* window, const QString& name, QSize size);
 
+// Shows the client area and the menu bar of a window that is on the screen
+// already, and lays the window out once with both: its height is then the
+// client area's and the bar's as measured.
+void ShowClientAreaAndMenuBar(QMainWindow* window);
+
 // The window's menu bar, inside the window on every desktop.
 QMenuBar* MakeMenuBarInWindow(QMainWindow* window, const QString& name);
 
