@@ -327,9 +327,16 @@ until_true 600 has_window '  Odpornik' || fail "the installed program showed no 
 alt_k_ends_program "$(visible_window '  Odpornik')"
 
 # The uninstaller copies itself away and runs from there, while the program
-# that was started ends at once: wait for the folder to go.
+# that was started ends at once: wait for the folder, the Start menu entry and
+# the two registry keys to go (the folder goes before the Start menu entry).
+uninstalled() {
+    [ ! -e "$installed" ] && [ ! -e "$start_menu/Odpornik" ] &&
+        ! wine reg query "$uninstall_key" >/dev/null 2>&1 &&
+        ! wine reg query 'HKLM\Software\Odpornik' >/dev/null 2>&1
+}
 wine "$uninstaller" /S
-until_true 600 eval '[ ! -e "$installed" ]' || fail "the uninstaller left $installed"
+until_true 600 uninstalled || true
+[ ! -e "$installed" ] || fail "the uninstaller left $installed"
 after=$(find "$WINEPREFIX/drive_c" -path '*/windows' -prune -o -path '*/users' -prune -o -print | sort)
 left_over=$(comm -13 <(echo "$before") <(echo "$after"))
 [ -z "$left_over" ] || fail "the uninstaller left: $left_over"
