@@ -142,7 +142,8 @@ protected:
                 SetGravity(static_cast<xcb_window_t>(window->winId()), qtGravity);
                 CheckFrame();
                 // And once more after the first frame: a window manager may
-                // finish the frame only once the window is mapped.
+                // still be finishing its frame when the window is first
+                // exposed (fluxbox sets the frame's extents a little later).
                 QMetaObject::invokeMethod(this, &TMappingHints::CheckFrame,
                                           Qt::QueuedConnection);
             }
