@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # One command for everything on a fresh Debian 12 machine:
-#   ./make.sh run    installs what is missing, builds, and starts the program
+#   ./make.sh run    installs what building and running need, builds the
+#                    program alone, and starts it
 #   ./make.sh test   installs what is missing, builds, and runs every test, in
-#                    the normal build and again in the sanitizer build
+#                    the normal build and again in the sanitizer build; with
+#                    ODPORNIK_TEST_LOAD=N, N CPU-bound processes run beside
+#                    the tests for the length of the run (a busy machine)
 #   ./make.sh bench  the same as run, plus valgrind, and prints the benchmark table
 #                    (with a row for the Windows build under Wine)
 #   ./make.sh windows  installs what is missing, builds Qt for Windows when its
@@ -52,23 +55,42 @@ if [ "$action" = windows ]; then
     exit 0
 fi
 
+if [ "$action" = run ]; then
+    # Building and running need no test tools: no tests are built when the
+    # build folder is new (a folder the tests were built in keeps them).
+    scripts/install-deps.sh run
+    configure "$build" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DBUILD_TESTING=OFF
+    cmake --build "$build" --target odpornik
+    exec "$build/app/odpornik"
+fi
+
 if [ "$action" = bench ]; then
     # Only the benchmark counts instructions; the tests do not need valgrind.
     scripts/install-deps.sh valgrind
 else
     scripts/install-deps.sh
 fi
-configure "$build" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A folder first configured by "run" has no tests: configured again with them.
+if grep -qs '^BUILD_TESTING:BOOL=OFF' "$build/CMakeCache.txt"; then
+    rm -f "$build/build.ninja"
+fi
+configure "$build" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 cmake --build "$build"
 
 case "$action" in
-run)
-    if [ -x "$build/app/odpornik" ]; then
-        exec "$build/app/odpornik"
-    fi
-    echo "Built; the program itself is not there yet."
-    ;;
 test)
+    # A busy machine: CPU-bound processes beside every test, ended with the run.
+    load=${ODPORNIK_TEST_LOAD:-0}
+    if [ "$load" -gt 0 ]; then
+        loaders=()
+        for _ in $(seq "$load"); do
+            stress-ng --cpu 1 --quiet &
+            loaders+=($!)
+        done
+        trap 'kill "${loaders[@]}" 2>/dev/null || true' EXIT
+        echo "== $load CPU-bound processes beside the tests"
+    fi
     status=0
     echo "== Tests, normal build ($build)"
     (cd "$build" && ctest --output-on-failure --timeout 600) || status=1

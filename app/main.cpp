@@ -9,7 +9,7 @@
 #include "toolkit/platform/CommandLineArguments.h"
 #include "toolkit/platform/ConsoleOutput.h"
 #include "toolkit/platform/TWindowSystemStart.h"
-#include "toolkit/platform/WindowSystem.h"
+#include "toolkit/platform/TWindowSystemBackEnd.h"
 #include "toolkit/platform/WindowSystemChoice.h"
 
 #include <QApplication>

@@ -1,24 +1,40 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing Odpornik
 # need, and only those that are missing. Run as root or through sudo.
+#
+#   install-deps.sh run          what building and running the program need
+#   install-deps.sh [ARGUMENT...] that and everything the tests need
+#
 # Packages named as arguments are installed as well (./make.sh bench: valgrind);
 # the argument "windows" stands for those of the Windows build and its tests.
 set -euo pipefail
 # shellcheck source=scripts/packages.sh
 . "$(dirname "$0")/packages.sh"
 
-packages=(
+# Building the program and running it, on X11 and on Wayland.
+run_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev
-    libgtest-dev
+    qt6-wayland
     fonts-liberation fonts-dejavu-core
+)
+if [ "${1:-}" = run ]; then
+    install_missing "${run_packages[@]}"
+    exit 0
+fi
+
+packages=(
+    "${run_packages[@]}"
+    libgtest-dev
     xvfb xauth xdotool imagemagick dbus
+    # CPU-bound processes beside the tests (ODPORNIK_TEST_LOAD)
+    stress-ng
     # window managers, xwininfo and wmctrl for the tests under a desktop's
     # frames: openbox, fluxbox and icewm read the size hints each their own way
     openbox fluxbox icewm x11-utils wmctrl
     # the tests on Wayland (weston, nested in the X server, and wl-clipboard
     # to offer a value on its clipboard) and under a dark GTK theme
-    weston qt6-wayland wl-clipboard qt6-gtk-platformtheme
+    weston wl-clipboard qt6-gtk-platformtheme
     # screen-reader access through AT-SPI, and a real screen reader whose
     # speech the tests read from speech-dispatcher (xclip reads what the
     # program copied, to compare)

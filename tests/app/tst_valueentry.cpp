@@ -64,6 +64,8 @@ private slots:
     void typingOpensTheEditorAndEnterApplies();
     void escapeOrLeavingCancels_data();
     void escapeOrLeavingCancels();
+    void tabLeavesTheEditorAsTheLine_data();
+    void tabLeavesTheEditorAsTheLine();
     void editorHoldsTheLine_data();
     void editorHoldsTheLine();
     void badTypedTextKeepsTheEditorOpen();
@@ -425,6 +427,53 @@ void TestValueEntry::escapeOrLeavingCancels()
     }
     QVERIFY(!OpenEditor());
     QCOMPARE(Shown(), before);
+}
+
+void TestValueEntry::tabLeavesTheEditorAsTheLine_data()
+{
+    // Keys from the start, where the keyboard is on the tab row: Tab, Tab
+    // reach the reading line and "1" opens the editor. The editor is made
+    // the first time it opens, and the grids' tab stops move with the
+    // tabs: neither may change where Tab and Shift+Tab go from it.
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("endsOn");
+    QTest::newRow("Tab") << QStringList{"Tab", "Tab", "1", "Tab"} << "tab row";
+    QTest::newRow("Shift+Tab") << QStringList{"Tab", "Tab", "1", "Shift+Tab"} << "grid";
+    QTest::newRow("Tab, after the tabs went there and back")
+        << QStringList{"Tab", "Tab", "1", "Escape", "Ctrl+Tab", "Ctrl+Shift+Tab", "Tab", "Tab", "1",
+                       "Tab"}
+        << "tab row";
+    QTest::newRow("Tab, after another tab was brought to the front")
+        << QStringList{"Tab", "Tab", "1", "Escape", "Ctrl+Tab", "Tab", "Tab", "1", "Tab"}
+        << "tab row";
+    QTest::newRow("Shift+Tab, after another tab was brought to the front")
+        << QStringList{"Tab", "Tab", "1", "Escape", "Ctrl+Tab", "Tab", "Tab", "1", "Shift+Tab"}
+        << "grid";
+}
+
+void TestValueEntry::tabLeavesTheEditorAsTheLine()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QString, endsOn);
+    QTRY_COMPARE(QApplication::focusWidget(), probe->TabRow());
+    const QStringList before = Shown();
+    for (const QString& key : keys) {
+        const QKeyCombination combination = QKeySequence::fromString(key)[0];
+        QTest::keyClick(probe->Window().windowHandle(), combination.key(),
+                        combination.keyboardModifiers());
+    }
+    QWidget* focus = QApplication::focusWidget();
+    const QWidget* grid = probe->Find<TPageControl>(QStringLiteral("PageControl1"))->currentWidget();
+    const QString where = focus == probe->TabRow()     ? QStringLiteral("tab row")
+                          : focus == ReadingLine()     ? QStringLiteral("reading line")
+                          : grid->isAncestorOf(focus) ? QStringLiteral("grid")
+                          : focus                      ? focus->objectName()
+                                                       : QStringLiteral("nothing");
+    QCOMPARE(where, endsOn);
+    // Left with nothing changed.
+    QVERIFY(!OpenEditor());
+    if (!keys.contains(QStringLiteral("Ctrl+Tab")))
+        QCOMPARE(Shown(), before);
 }
 
 void TestValueEntry::editorHoldsTheLine_data()

@@ -3,6 +3,7 @@
 #include "toolkit/look/SystemLook.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -171,13 +172,26 @@ void TReadOnlyText::OpenEditor(const QString& text, bool selected)
 bool TReadOnlyText::EditorEvent(QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = keyEvent->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             TakeEdit();
             return true;
         }
         if (key == Qt::Key_Escape) {
             CloseEditor();
+            return true;
+        }
+        // Tab and Shift+Tab leave the editor as they leave the line: the
+        // editor's own place in the tab order depends on when it was made
+        // and on what the form has reordered since.
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
+            !(keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            CloseEditor();
+            if (hasFocus()) {
+                QKeyEvent again(QEvent::KeyPress, key, keyEvent->modifiers(), keyEvent->text());
+                QCoreApplication::sendEvent(this, &again);
+            }
             return true;
         }
     }

@@ -1,6 +1,6 @@
 #include "toolkit/platform/FixedSize.h"
 
-#include "toolkit/platform/WindowSystem.h"
+#include "toolkit/platform/TWindowSystemBackEnd.h"
 
 void KeepFixedSize(QWidget* window)
 {

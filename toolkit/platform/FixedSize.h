@@ -4,7 +4,7 @@
 // manager maximises, fullscreens or resizes such a window anyway, it goes
 // back to its own size at once, as long as the window manager lets it: one
 // that forces the same other size again is left with it. Each window system
-// has its own way of doing this (WindowSystem.h).
+// has its own way of doing this (TWindowSystemBackEnd.h).
 #pragma once
 
 class QWidget;

@@ -1,6 +1,6 @@
 #include "toolkit/platform/ShellOpen.h"
 
-#include "toolkit/platform/WindowSystem.h"
+#include "toolkit/platform/TWindowSystemBackEnd.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "toolkit/platform/TNativePointerWatch.h"
 
-#include "toolkit/platform/WindowSystem.h"
+#include "toolkit/platform/TWindowSystemBackEnd.h"
 
 #include <QApplication>
 

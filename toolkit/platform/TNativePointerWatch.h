@@ -2,7 +2,7 @@
 // pointer's events over such a window to no one, yet the program still
 // follows the pointer there (its controls show their hints). For that time
 // the window system's own pointer events are watched, where the window system
-// lets them be seen (WindowSystem.h).
+// lets them be seen (TWindowSystemBackEnd.h).
 #pragma once
 
 #include <QAbstractNativeEventFilter>

@@ -1,6 +1,6 @@
 #include "toolkit/platform/WindowPlacement.h"
 
-#include "toolkit/platform/WindowSystem.h"
+#include "toolkit/platform/TWindowSystemBackEnd.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -14,16 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-// The frame as Qt knows it: on some window systems before the window is
-// shown, on X11 only once it has been.
-QMargins KnownFrame(const QWidget* window)
-{
-    return QMargins(window->geometry().left() - window->frameGeometry().left(),
-                    window->geometry().top() - window->frameGeometry().top(),
-                    window->frameGeometry().right() - window->geometry().right(),
-                    window->frameGeometry().bottom() - window->geometry().bottom());
-}
 
 // Gives the keyboard focus back to the window a dialog stood over, when the
 // dialog is hidden and no window manager does it.
@@ -69,14 +59,7 @@ void CentreOnDesktop(QWidget* window)
     };
     // The client area's place, not the frame's: move() would go by the frame
     // as Qt knows it now, which before mapping is often not at all.
-    if (WindowSystem().CentreFrameWhenMapped(window)) {
-        window->setGeometry(QRect(centred(window->size()), window->size()));
-        return;
-    }
-    // The native window first, so that its frame is known where it can be
-    // before it is shown.
-    window->winId();
-    const QMargins frame = KnownFrame(window);
+    const QMargins frame = WindowSystem().FrameToCome(window);
     const QPoint frameAt = centred(window->size().grownBy(frame));
     window->setGeometry(QRect(frameAt + QPoint(frame.left(), frame.top()), window->size()));
 }

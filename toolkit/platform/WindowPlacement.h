@@ -4,11 +4,10 @@
 // outer width) / 2 and top = (desktop height - outer height) / 2, neither
 // below 0, where the desktop is the whole virtual screen. The window manager
 // draws the frame only once it maps the window, which is too late to place it
-// without a visible jump; so the window manager is asked to put the frame's
-// centre where the client area's centre is asked to be (on X11, by the
-// window's gravity), and where that cannot be asked, the frame as the window
-// system knows it beforehand is used. With no window manager there is no
-// frame and the window itself is centred.
+// without a visible jump; so the frame is taken as the window system knows it
+// beforehand, or on X11 as the window manager says it will draw it, and the
+// client area placed inside it. With no window manager there is no frame and
+// the window itself is centred.
 //
 // A modal dialog stands over the window it was opened from: the window
 // manager keeps it above that window and treats it as its dialog, and when

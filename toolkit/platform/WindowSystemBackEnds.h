@@ -1,9 +1,9 @@
 // The back ends of the window systems other than the plain one, each made in
-// its own system's file, for the choice in WindowSystem.cpp. CMakeLists.txt
+// its own system's file, for the choice in TWindowSystemBackEnd.cpp. CMakeLists.txt
 // here builds those a platform can have and says which (ODPORNIK_BACK_END_*).
 #pragma once
 
-#include "toolkit/platform/WindowSystem.h"
+#include "toolkit/platform/TWindowSystemBackEnd.h"
 
 #include <memory>
 

@@ -4,9 +4,10 @@
 // states Qt gives are all the window manager reads, the system moves the
 // focus itself, and the pointer's native events are not looked at.
 // Addresses open through Qt.
-#include "toolkit/platform/WindowSystem.h"
+#include "toolkit/platform/TWindowSystemBackEnd.h"
 
 #include <QEvent>
+#include <QMargins>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -118,9 +119,13 @@ private:
 
 } // namespace
 
-bool TWindowSystemBackEnd::CentreFrameWhenMapped(QWidget*)
+QMargins TWindowSystemBackEnd::FrameToCome(QWidget* window)
 {
-    return false;
+    window->winId();
+    return QMargins(window->geometry().left() - window->frameGeometry().left(),
+                    window->geometry().top() - window->frameGeometry().top(),
+                    window->frameGeometry().right() - window->geometry().right(),
+                    window->frameGeometry().bottom() - window->geometry().bottom());
 }
 
 void TWindowSystemBackEnd::BeforeFirstFrame(QWidget* window, std::function<void()> prepare)

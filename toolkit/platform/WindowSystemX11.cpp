@@ -8,17 +8,22 @@
 #include <QByteArray>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QRect>
 #include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
+#include <poll.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -56,12 +61,6 @@ void SetProperty32(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t
                         static_cast<uint32_t>(values.size()), values.data());
 }
 
-// WM_NORMAL_HINTS (ICCCM 4.1.2.3): eighteen numbers, the flags first and the
-// window gravity last.
-constexpr std::size_t SizeHintsLength = 18;
-constexpr std::size_t SizeHintsGravity = 17;
-constexpr uint32_t SizeHintsHasGravity = 1u << 9;
-
 // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status. With
 // the "all" bit set, the bits listed are the ones taken away.
 constexpr std::size_t MotifHintsLength = 5;
@@ -86,17 +85,16 @@ void WithoutMotifBits(std::vector<uint32_t>& hints, uint32_t hasField, std::size
     }
 }
 
-// What the window manager is told of one window each time the window is
-// mapped, and what is done once its frame is known, before its first frame
-// is painted.
+// What the window manager is told of one window before each mapping, and
+// what is done once its frame is known, before its first frame is painted.
 //
-// Qt writes the window's size hints again just before it maps the window,
-// gravity included, and its gravity places the client area where asked,
-// not the frame. So the words here are written over Qt's just after Qt
-// has mapped the window, and the window manager must not read the hints in
-// between: the X server is held (grabbed) from just before Qt's mapping to
-// just after these writes, a few requests long. Nothing in between waits on
-// another client; the window manager's requests wait for that short time.
+// Nothing is written after Qt maps the window: the window manager reads the
+// hints when it handles the mapping, which may be before or after a later
+// write. So the Motif hints are written before each mapping (Qt writes its
+// own only when the window is made or its flags change), and the window's
+// place is chosen before it is mapped from the frame the window manager
+// says it will give it (FrameToCome); Qt's size hints, with their gravity,
+// then put the client area exactly there.
 class TMappingHints : public QObject
 {
     Q_OBJECT
@@ -108,15 +106,18 @@ public:
         return hints ? hints : new TMappingHints(window, connection);
     }
 
-    // Called before the window is mapped: from then on, and for every later
-    // mapping. Called while the window is being shown, it holds the server
-    // now, as the show event has gone by.
+    // From now on, and for every later mapping: the frame is looked at once
+    // the window is on the screen, and moved where it stands off the
+    // desktop's centre; a fixed size is told in the Motif hints too.
     void Want(bool centred, bool fixedSize)
     {
         centre = centre || centred;
-        fixed = fixed || fixedSize;
-        if (window->isVisible() && !window->windowHandle()->isVisible())
-            Hold();
+        if (fixedSize && !fixed) {
+            fixed = true;
+            WriteMotifHints();
+        }
+        if (centred && window->isVisible() && !window->windowHandle()->isVisible())
+            frameToCheck = true;
     }
 
     // Runs prepare at the first expose event, once the frame is centred.
@@ -126,20 +127,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == window) {
+            // Before Qt maps the window.
             if (event->type() == QEvent::Show && !event->spontaneous() &&
-                !window->windowHandle()->isVisible())
-                Hold();
-            else if (event->type() == QEvent::ShowToParent)
-                Release();
+                !window->windowHandle()->isVisible()) {
+                if (fixed)
+                    WriteMotifHints();
+                frameToCheck = centre;
+            }
         } else if (event->type() == QEvent::Expose && window->windowHandle()->isExposed()) {
             // The window is on the screen, its frame known, and nothing of it
-            // painted yet: the frame is put in its place first, then what the
-            // window shows is made.
+            // painted yet: the frame is put in its place first, if the window
+            // manager did not put it where it said, then what the window
+            // shows is made.
             if (std::exchange(frameToCheck, false)) {
-                // Qt's gravity again, which its own later moves and resizes
-                // assume, and by which the window manager takes other
-                // clients' requests.
-                SetGravity(static_cast<xcb_window_t>(window->winId()), qtGravity);
                 CheckFrame();
                 // And once more after the first frame: a window manager may
                 // still be finishing its frame when the window is first
@@ -161,64 +161,23 @@ private:
         window->windowHandle()->installEventFilter(this);
     }
 
-    ~TMappingHints() override
+    // Neither resizing nor maximising, in the Motif hints Qt wrote.
+    void WriteMotifHints()
     {
-        if (held) {
-            xcb_ungrab_server(connection);
-            xcb_flush(connection);
-        }
-    }
-
-    void Hold()
-    {
-        if (held)
-            return;
-        held = true;
-        xcb_grab_server(connection);
-        // Let go at the next turn of the event loop whatever happens, should
-        // Qt not map the window after all.
-        QMetaObject::invokeMethod(this, &TMappingHints::Release, Qt::QueuedConnection);
-    }
-
-    void Release()
-    {
-        if (!held)
-            return;
-        held = false;
         const auto id = static_cast<xcb_window_t>(window->winId());
-        if (centre)
-            qtGravity = SetGravity(id, XCB_GRAVITY_CENTER);
-        if (fixed) {
-            const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
-            std::vector<uint32_t> hints = Property32(connection, id, motif, XCB_ATOM_ANY);
-            hints.resize(MotifHintsLength);
-            WithoutMotifBits(hints, MotifHasFunctions, 1, MotifFunctionAll,
-                             MotifFunctionResize | MotifFunctionMaximize);
-            WithoutMotifBits(hints, MotifHasDecorations, 2, MotifDecorationAll,
-                             MotifDecorationResizeHandles | MotifDecorationMaximize);
-            SetProperty32(connection, id, motif, motif, hints);
-        }
-        xcb_ungrab_server(connection);
+        const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
+        std::vector<uint32_t> hints = Property32(connection, id, motif, XCB_ATOM_ANY);
+        hints.resize(MotifHintsLength);
+        WithoutMotifBits(hints, MotifHasFunctions, 1, MotifFunctionAll,
+                         MotifFunctionResize | MotifFunctionMaximize);
+        WithoutMotifBits(hints, MotifHasDecorations, 2, MotifDecorationAll,
+                         MotifDecorationResizeHandles | MotifDecorationMaximize);
+        SetProperty32(connection, id, motif, motif, hints);
         xcb_flush(connection);
-        frameToCheck = centre;
     }
 
-    // Returns the gravity the hints had.
-    uint32_t SetGravity(xcb_window_t id, uint32_t gravity)
-    {
-        std::vector<uint32_t> hints =
-            Property32(connection, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
-        hints.resize(SizeHintsLength);
-        const uint32_t was = (hints[0] & SizeHintsHasGravity) ? hints[SizeHintsGravity]
-                                                              : uint32_t(XCB_GRAVITY_NORTH_WEST);
-        hints[0] |= SizeHintsHasGravity;
-        hints[SizeHintsGravity] = gravity;
-        SetProperty32(connection, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, hints);
-        return was;
-    }
-
-    // A window manager that does not place by the window gravity leaves the
-    // frame elsewhere: moved by the difference.
+    // A window manager that put the frame elsewhere than it said, or did
+    // not say: moved by the difference.
     void CheckFrame()
     {
         const auto id = static_cast<xcb_window_t>(window->winId());
@@ -290,11 +249,78 @@ private:
     xcb_connection_t* connection;
     bool centre = false;
     bool fixed = false;
-    bool held = false;
     bool frameToCheck = false;
     std::function<void()> prepare;
-    uint32_t qtGravity = XCB_GRAVITY_NORTH_WEST;
 };
+
+// How long the window manager has to say what frame it will give a window.
+// It answers as soon as it turns to the request; a window manager too busy
+// for that would not map the window any sooner either.
+constexpr int FrameExtentsDeadlineMs = 1000;
+
+// EWMH: the frame the window manager will give a window it has not mapped
+// yet, as its extents (left, right, top, bottom), asked by
+// _NET_REQUEST_FRAME_EXTENTS. The answer comes as a change of the window's
+// _NET_FRAME_EXTENTS, which is waited for on a connection of its own: Qt's
+// connection hands its events to Qt alone. Nothing where the window manager
+// does not answer that request, or not in time.
+std::optional<std::vector<uint32_t>> AskFrameExtents(xcb_connection_t* qtConnection,
+                                                     xcb_window_t id)
+{
+    // What Qt has asked for the window so far (its size hints among it) is
+    // done before the other connection speaks of the window.
+    std::free(xcb_get_input_focus_reply(qtConnection, xcb_get_input_focus(qtConnection), nullptr));
+
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> own(
+        xcb_connect(nullptr, nullptr), xcb_disconnect);
+    xcb_connection_t* connection = own.get();
+    if (xcb_connection_has_error(connection))
+        return std::nullopt;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const std::vector<uint32_t> supported =
+        Property32(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    if (std::find(supported.begin(), supported.end(), request) == supported.end())
+        return std::nullopt;
+
+    const uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &propertyChanges);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(FrameExtentsDeadlineMs);
+    pollfd wait{xcb_get_file_descriptor(connection), POLLIN, 0};
+    for (;;) {
+        bool answered = false;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+                const auto* change = reinterpret_cast<xcb_property_notify_event_t*>(event);
+                answered = answered || (change->window == id && change->atom == extents);
+            }
+            std::free(event);
+        }
+        if (answered)
+            break;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (xcb_connection_has_error(connection) || left.count() <= 0 ||
+            poll(&wait, 1, static_cast<int>(left.count()) + 1) <= 0)
+            return std::nullopt;
+    }
+    std::vector<uint32_t> frame = Property32(connection, id, extents, XCB_ATOM_CARDINAL);
+    if (frame.size() != 4)
+        return std::nullopt;
+    return frame;
+}
 
 // EWMH: a request to the window manager to take away up to two states.
 void RemoveStates(xcb_connection_t* connection, xcb_window_t id, xcb_atom_t first,
@@ -321,11 +347,23 @@ class TX11WindowSystem : public TWindowSystemBackEnd
 public:
     explicit TX11WindowSystem(xcb_connection_t* connection) : connection(connection) {}
 
-    bool CentreFrameWhenMapped(QWidget* window) override
+    // Asked of the window manager before the window is mapped. Where it
+    // does not say, none: the frame is then put in its place once the window
+    // is on the screen.
+    QMargins FrameToCome(QWidget* window) override
     {
-        window->winId();
+        const auto id = static_cast<xcb_window_t>(window->winId());
         TMappingHints::Of(window, connection)->Want(true, false);
-        return true;
+        if (!WindowManagerHandsFocus())
+            return {};
+        const std::optional<std::vector<uint32_t>> extents = AskFrameExtents(connection, id);
+        if (!extents)
+            return {};
+        // In the window's own pixels, as Qt places it.
+        const qreal scale = window->windowHandle()->devicePixelRatio();
+        const auto own = [scale](uint32_t pixels) { return qRound(pixels / scale); };
+        return QMargins(own((*extents)[0]), own((*extents)[2]), own((*extents)[1]),
+                        own((*extents)[3]));
     }
 
     void BeforeFirstFrame(QWidget* window, std::function<void()> prepare) override

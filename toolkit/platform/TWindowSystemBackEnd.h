@@ -16,6 +16,7 @@
 #include <functional>
 
 class QByteArray;
+class QMargins;
 class QString;
 class QWidget;
 
@@ -27,14 +28,15 @@ public:
     TWindowSystemBackEnd& operator=(const TWindowSystemBackEnd&) = delete;
     virtual ~TWindowSystemBackEnd() = default;
 
-    // Has the window manager, at each mapping of the window, put the frame
-    // with its centre on the centre of the place asked for the client area,
-    // whatever the frame's size; and, once the frame is known after the
-    // first mapping, moves the window if the frame still stands off the
-    // desktop's centre. Call before the window is mapped: before show(), or
-    // from its showEvent(). False where the window system cannot do it: the
-    // frame must then be known before the window is placed.
-    virtual bool CentreFrameWhenMapped(QWidget* window);
+    // The frame the window will have once it is shown, in the window's own
+    // pixels, known before the window is mapped: as Qt knows it (the plain
+    // back end: on some window systems once the native window exists), or
+    // as the window manager says it will be. Where the window manager is
+    // asked, the frame is also looked at once the window is on the screen,
+    // and the window moved if its frame stands off the desktop's centre.
+    // Call before the window is mapped, after its size and its fixed size
+    // are set: before show(), or from its showEvent().
+    virtual QMargins FrameToCome(QWidget* window);
 
     // Runs prepare once, when the window is first exposed, just before its
     // first frame is painted; where the frame is to be centred once it is

@@ -1,4 +1,4 @@
-#include "toolkit/platform/WindowSystem.h"
+#include "toolkit/platform/TWindowSystemBackEnd.h"
 
 #include "toolkit/platform/WindowSystemBackEnds.h"
 
