@@ -18,12 +18,15 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -254,9 +257,32 @@ private:
 };
 
 // How long the window manager has to say what frame it will give a window.
-// It answers as soon as it turns to the request; a window manager too busy
-// for that would not map the window any sooner either.
-constexpr int FrameExtentsDeadlineMs = 1000;
+// It answers as soon as it turns to the request (openbox and icewm within a
+// millisecond or so).
+constexpr int FrameExtentsDeadlineMs = 250;
+
+// Window managers, by the name they give themselves, that list the request
+// for frame extents among what they support but do not answer it for a
+// window they have not mapped yet: not asked, so as not to wait in vain.
+constexpr std::array<std::string_view, 1> SilentOnFrameExtents{"Fluxbox"};
+
+// The window manager's name (EWMH: _NET_WM_NAME of its check window).
+std::string WindowManagerName(xcb_connection_t* connection, xcb_window_t root)
+{
+    const std::vector<uint32_t> check = Property32(
+        connection, root, Atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (check.size() != 1)
+        return {};
+    const TReply<xcb_get_property_reply_t> name(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, check[0], Atom(connection, "_NET_WM_NAME"),
+                         Atom(connection, "UTF8_STRING"), 0, 64),
+        nullptr));
+    if (!name || name->format != 8)
+        return {};
+    return {static_cast<const char*>(xcb_get_property_value(name.get())),
+            static_cast<std::size_t>(xcb_get_property_value_length(name.get()))};
+}
 
 // EWMH: the frame the window manager will give a window it has not mapped
 // yet, as its extents (left, right, top, bottom), asked by
@@ -281,7 +307,9 @@ std::optional<std::vector<uint32_t>> AskFrameExtents(xcb_connection_t* qtConnect
     const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     const std::vector<uint32_t> supported =
         Property32(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    if (std::find(supported.begin(), supported.end(), request) == supported.end())
+    if (std::find(supported.begin(), supported.end(), request) == supported.end() ||
+        std::find(SilentOnFrameExtents.begin(), SilentOnFrameExtents.end(),
+                  WindowManagerName(connection, root)) != SilentOnFrameExtents.end())
         return std::nullopt;
 
     const uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
