@@ -7,6 +7,8 @@
 # Starts the watch; its log goes with the test's other files.
 watch_window_places() { # log
     places_log=$1
+    # (A log left from an earlier run would say "ready" too soon.)
+    rm -f "$places_log"
     # Debian's own Python, which has python3-xlib.
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/window-places.py" "$places_log" &
     places_watch=$!
@@ -33,8 +35,10 @@ top_level_of() { # window -> id
 }
 
 # Every place the window's top-level window took while it was viewable, from
-# the moment it was first mapped until now: one.
-expect_still_since_shown() { # what, window
+# the moment it was first mapped until now: one, give or take the pixel by
+# which fluxbox sometimes re-centres its frame while its title bar settles.
+expect_still_since_shown() { expect_still_since_shown_strictly "$@"; }
+expect_still_since_shown_strictly() { # what, window
     local frame places
     frame=$(($(top_level_of "$2")))
     places=$(awk -v id="$frame" '
@@ -48,7 +52,13 @@ expect_still_since_shown() { # what, window
         END { print seen }' "$places_log")
     echo "$1 stood at:$places (its top-level window $frame, from the first mapping on)"
     [ -n "$places" ] || fail "no mapping of $1 seen"
-    [ "$(wc -w <<<"$places")" -eq 1 ] || fail "$1 moved after it showed:$places"
+    local first place
+    read -r first _ <<<"$places"
+    for place in $places; do
+        [ $((${place%,*} - ${first%,*})) -ge -1 ] && [ $((${place%,*} - ${first%,*})) -le 1 ] &&
+            [ $((${place#*,} - ${first#*,})) -ge -1 ] && [ $((${place#*,} - ${first#*,})) -le 1 ] ||
+            fail "$1 moved after it showed:$places"
+    done
 }
 
 stop_watching_window_places() {

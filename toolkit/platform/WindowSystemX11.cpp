@@ -15,6 +15,8 @@
 
 #include <xcb/xcb.h>
 
+#include <dlfcn.h>
+
 #include <poll.h>
 
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -98,6 +101,15 @@ void WithoutMotifBits(std::vector<uint32_t>& hints, uint32_t hasField, std::size
 // place is chosen before it is mapped from the frame the window manager
 // says it will give it (FrameToCome); Qt's size hints, with their gravity,
 // then put the client area exactly there.
+//
+// A window manager that does not say (fluxbox) is asked to put the frame's
+// centre on the client area's instead, by the window gravity (ICCCM), which
+// it honours where openbox and icewm do not. Qt writes its own gravity just
+// before it maps the window, so that word goes out between the two, in
+// Qt's own request to map the window (xcb_map_window below): on Qt's
+// connection, whose requests the X server carries out in the order they
+// were made. Once the window is on the screen Qt's gravity is put back, as
+// Qt's later moves and resizes assume it.
 class TMappingHints : public QObject
 {
     Q_OBJECT
@@ -126,6 +138,24 @@ public:
     // Runs prepare at the first expose event, once the frame is centred.
     void BeforeFirstFrame(std::function<void()> work) { prepare = std::move(work); }
 
+    // For the next mapping: the window manager did not say what frame it
+    // will draw.
+    void CentreByGravity() { byGravity = true; }
+
+    // The hints of a window about to be mapped, if it has any.
+    static TMappingHints* Mapping(xcb_window_t id)
+    {
+        const auto found = Windows().find(id);
+        return found == Windows().end() ? nullptr : found->second;
+    }
+
+    // Called by Qt's request to map the window, before it goes out.
+    void BeforeMapping()
+    {
+        if (std::exchange(byGravity, false))
+            qtGravity = SetGravity(id, XCB_GRAVITY_CENTER);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -143,6 +173,8 @@ protected:
             // manager did not put it where it said, then what the window
             // shows is made.
             if (std::exchange(frameToCheck, false)) {
+                if (qtGravity)
+                    SetGravity(id, *std::exchange(qtGravity, std::nullopt));
                 CheckFrame();
                 // And once more after the first frame: a window manager may
                 // still be finishing its frame when the window is first
@@ -158,16 +190,42 @@ protected:
 
 private:
     TMappingHints(QWidget* window, xcb_connection_t* connection)
-        : QObject(window), window(window), connection(connection)
+        : QObject(window), window(window), connection(connection),
+          id(static_cast<xcb_window_t>(window->winId()))
     {
         window->installEventFilter(this);
         window->windowHandle()->installEventFilter(this);
+        Windows()[id] = this;
+    }
+
+    ~TMappingHints() override { Windows().erase(id); }
+
+    static std::map<xcb_window_t, TMappingHints*>& Windows()
+    {
+        static std::map<xcb_window_t, TMappingHints*> windows;
+        return windows;
+    }
+
+    // WM_NORMAL_HINTS (ICCCM 4.1.2.3): eighteen numbers, the flags first and
+    // the window gravity last. Returns the gravity the hints had.
+    uint32_t SetGravity(xcb_window_t window, uint32_t gravity)
+    {
+        constexpr std::size_t Length = 18, Gravity = 17;
+        constexpr uint32_t HasGravity = 1u << 9;
+        std::vector<uint32_t> hints =
+            Property32(connection, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+        hints.resize(Length);
+        const uint32_t was =
+            (hints[0] & HasGravity) ? hints[Gravity] : uint32_t(XCB_GRAVITY_NORTH_WEST);
+        hints[0] |= HasGravity;
+        hints[Gravity] = gravity;
+        SetProperty32(connection, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, hints);
+        return was;
     }
 
     // Neither resizing nor maximising, in the Motif hints Qt wrote.
     void WriteMotifHints()
     {
-        const auto id = static_cast<xcb_window_t>(window->winId());
         const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
         std::vector<uint32_t> hints = Property32(connection, id, motif, XCB_ATOM_ANY);
         hints.resize(MotifHintsLength);
@@ -183,7 +241,6 @@ private:
     // not say: moved by the difference.
     void CheckFrame()
     {
-        const auto id = static_cast<xcb_window_t>(window->winId());
         const TReply<xcb_get_geometry_reply_t> client(
             xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
         if (!client)
@@ -250,9 +307,12 @@ private:
 
     QWidget* window;
     xcb_connection_t* connection;
+    xcb_window_t id;
     bool centre = false;
     bool fixed = false;
     bool frameToCheck = false;
+    bool byGravity = false;
+    std::optional<uint32_t> qtGravity;
     std::function<void()> prepare;
 };
 
@@ -376,17 +436,20 @@ public:
     explicit TX11WindowSystem(xcb_connection_t* connection) : connection(connection) {}
 
     // Asked of the window manager before the window is mapped. Where it
-    // does not say, none: the frame is then put in its place once the window
-    // is on the screen.
+    // does not say, none: the window manager is then asked to centre the
+    // frame on the client area by the window gravity.
     QMargins FrameToCome(QWidget* window) override
     {
         const auto id = static_cast<xcb_window_t>(window->winId());
-        TMappingHints::Of(window, connection)->Want(true, false);
+        TMappingHints* hints = TMappingHints::Of(window, connection);
+        hints->Want(true, false);
         if (!WindowManagerHandsFocus())
             return {};
         const std::optional<std::vector<uint32_t>> extents = AskFrameExtents(connection, id);
-        if (!extents)
+        if (!extents) {
+            hints->CentreByGravity();
             return {};
+        }
         // In the window's own pixels, as Qt places it.
         const qreal scale = window->windowHandle()->devicePixelRatio();
         const auto own = [scale](uint32_t pixels) { return qRound(pixels / scale); };
@@ -459,6 +522,18 @@ private:
 };
 
 } // namespace
+
+// Qt's request to map a window, as Qt's X11 platform makes it: the program
+// exports this function (CMakeLists.txt here), so that the platform's calls
+// come here first, and libxcb's own is called from here.
+extern "C" xcb_void_cookie_t xcb_map_window(xcb_connection_t* connection, xcb_window_t window)
+{
+    using TMapWindow = xcb_void_cookie_t (*)(xcb_connection_t*, xcb_window_t);
+    static const auto mapWindow = reinterpret_cast<TMapWindow>(dlsym(RTLD_NEXT, "xcb_map_window"));
+    if (TMappingHints* hints = TMappingHints::Mapping(window))
+        hints->BeforeMapping();
+    return mapWindow(connection, window);
+}
 
 std::unique_ptr<TWindowSystemBackEnd> X11WindowSystem()
 {
