@@ -19,13 +19,21 @@
 
 namespace {
 
-// The objects of the NameChanged events seen since the last clear.
+// The objects of the NameChanged events seen since the last clear; those
+// told to be active, and those given the focus.
 std::vector<QObject*> nameChanges;
+std::vector<QObject*> activated;
+std::vector<QObject*> focused;
 
 void RecordEvent(QAccessibleEvent* event)
 {
     if (event->type() == QAccessible::NameChanged)
         nameChanges.push_back(event->object());
+    if (event->type() == QAccessible::StateChanged &&
+        static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active)
+        activated.push_back(event->object());
+    if (event->type() == QAccessible::Focus)
+        focused.push_back(event->object());
 }
 
 QAccessibleInterface* Accessible(QObject* object)
@@ -76,6 +84,7 @@ private slots:
     void readingLineReadsTheWholeLine();
     void readingChangeIsAnnouncedOnce();
     void nothingIsBuiltForNoListener();
+    void listenerThatComesLateIsToldWhereWeAre();
     void qtControlsKeepTheirNames();
     void pressLeavesTheFocus();
     void copyKeys_data();
@@ -345,6 +354,24 @@ void TestAccessibility::nothingIsBuiltForNoListener()
     QCOMPARE(line->accessibleName(), QString());
     QCOMPARE(NameOf(marker), QStringLiteral("3.proužek: Červená"));
     QCOMPARE(NameOf(line), QStringLiteral("R= , kiloohmů"));
+}
+
+void TestAccessibility::listenerThatComesLateIsToldWhereWeAre()
+{
+    // The window active and the keyboard on the tab row before a screen
+    // reader listens: once one does, it hears both, as if they had just
+    // happened. (As with the announcements, in the X server's run.)
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("no accessibility bridge on this platform");
+    QTRY_VERIFY(QAccessible::isActive());
+    QTRY_COMPARE(QApplication::focusWidget(), probe->TabRow());
+    QVERIFY(QApplication::activeWindow() == &probe->Window());
+    activated.clear();
+    focused.clear();
+    QAccessible::setActive(true);
+    QTRY_VERIFY(!focused.empty());
+    QCOMPARE(activated, std::vector<QObject*>{&probe->Window()});
+    QCOMPARE(focused, std::vector<QObject*>{probe->TabRow()});
 }
 
 void TestAccessibility::qtControlsKeepTheirNames()

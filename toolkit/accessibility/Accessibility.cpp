@@ -177,6 +177,40 @@ QAccessibleInterface* OurControls(const QString& className, QObject* object)
     return nullptr;
 }
 
+// A screen reader learns which window is active and where the keyboard is
+// from the events that tell of their changes. Qt connects to the
+// accessibility bus in the background, and the window may be on the screen,
+// active and with the keyboard on a control before it has: the screen
+// reader then meets a window it was never told of, and stays silent until
+// the keyboard moves. So once a listener is there, both are told again.
+class TTellWhereWeAre : public QAccessible::ActivationObserver
+{
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active)
+            return;
+        // On the next turn of the event loop: Qt tells its observers before
+        // it has set up what passes the events on.
+        QMetaObject::invokeMethod(qApp, [] { TellWhereWeAre(); }, Qt::QueuedConnection);
+    }
+
+private:
+    static void TellWhereWeAre()
+    {
+        if (QWidget* window = QApplication::activeWindow()) {
+            QAccessible::State activated;
+            activated.active = true;
+            QAccessibleStateChangeEvent event(window, activated);
+            QAccessible::updateAccessibility(&event);
+        }
+        if (QWidget* focus = QApplication::focusWidget()) {
+            QAccessibleEvent event(focus, QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+};
+
 } // namespace
 
 void InstallAccessibility()
@@ -187,6 +221,8 @@ void InstallAccessibility()
     installed = true;
     QAccessible::installFactory(OurControls);
     QAccessible::installUpdateHandler(PassOnEvent);
+    static TTellWhereWeAre tellWhereWeAre;
+    QAccessible::installActivationObserver(&tellWhereWeAre);
 }
 
 void SetAccessibleName(QWidget* control, const QString& name)
