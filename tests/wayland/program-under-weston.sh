@@ -27,6 +27,8 @@ shots=$2
 
 # shellcheck source=tests/x11/x-session.sh
 source "$(dirname "$0")/../x11/x-session.sh"
+# shellcheck disable=SC2034 # read by in_private_x_session
+run_limit=270 # seconds for the whole run; CTest ends it at 300
 in_private_x_session "$@"
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
@@ -36,9 +38,13 @@ runtime=$XDG_RUNTIME_DIR
 weston=
 clean_up_more() {
     # weston left behind would keep the output open, so that the test would
-    # never end.
+    # never end; one that does not end when asked is killed.
     if [ -n "$weston" ]; then
         kill "$weston" 2>/dev/null || true
+        until_true 100 eval '! kill -0 "$weston" 2>/dev/null' || {
+            echo "weston did not end within 5 s of being asked: killed" >&2
+            kill -KILL "$weston" 2>/dev/null || true
+        }
         wait "$weston" 2>/dev/null || true
     fi
     cp "$runtime"/*.log "$shots"/ 2>/dev/null # the program's protocol log and weston's
@@ -59,23 +65,23 @@ weston --backend=x11-backend.so --use-pixman --width=$output_width --height=$out
     --socket=$socket --config="$(cd "$(dirname "$0")" && pwd)/weston.ini" --log="$runtime/weston.log" &
 weston=$!
 weston_up() { [ -S "$runtime/$socket" ] && xdotool search --class '^Weston Compositor$' >/dev/null; }
-until_true 200 weston_up || fail "weston did not start: $(tail -n 3 "$runtime/weston.log")"
+until_true 200 weston_up || fail "weston did not start within 10 s: $(tail -n 3 "$runtime/weston.log")"
 weston_window=$(xdotool search --class '^Weston Compositor$' | head -n 1)
-xdotool windowfocus --sync "$weston_window"
+focus_window "$weston_window"
 
 shot=$runtime/screen.bmp
-snap() { import -window root -crop ${output_width}x$output_height+0+0 +repage "$shot"; }
+snap() { within 20 "a screenshot" import -window root -crop ${output_width}x$output_height+0+0 +repage "$shot"; }
 # The box around whatever is not weston's background: the program's windows,
 # with the title bars Qt draws for them. weston draws the pointer into its
 # output, wherever it last was, so it is parked in the top-left corner and
 # that corner is left out (a window there still has the rest of its left and
 # top edges in the box).
-pointer_away() { xdotool mousemove --sync 0 0; }
+pointer_away() { move_pointer 0 0; }
 box() {
     snap && convert "$shot" -fill '#204060' -draw 'rectangle 0,0 47,47' -format '%@' info:
 }
 
-"$program" --version >/dev/null # the program is there at all
+within 20 "the program's --version" "$program" --version >/dev/null # the program is there at all
 env -u DISPLAY WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client "$program" 2>"$protocol" &
 pid=$!
 pointer_away
@@ -98,7 +104,7 @@ window_drawn() {
 pixel() { # client x, client y -> RRGGBB
     convert "$shot" -format "%[hex:p{$((left + $1)),$((top + $2))}]" info: | cut -c1-6 | tr a-f A-F
 }
-until_true 400 window_drawn || fail "the window never showed whole on weston (box '$(box)')"
+until_true 600 window_drawn || fail "the window did not show whole on weston within 30 s (box '$(box)')"
 window="${W}x$H+$X+$Y"
 echo "on Wayland: window (with Qt's title bar) $window"
 [ "$side" -le 10 ] && [ $((W - 449)) -eq $((2 * side)) ] || fail "the window is $W wide: not 449 with a frame"
@@ -130,10 +136,10 @@ in_its_place() { dead_or "after $1" && now=$(box) && [ "$now" = "$window" ]; }
 keeps_size_and_place() { # what
     pointer_away
     local now=
-    until_true 100 in_its_place "$1" || fail "after $1 the window is $now, it was $window"
+    until_true 200 in_its_place "$1" || fail "10 s after $1 the window is $now, it was $window"
 }
 click() { # client x, client y
-    xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1
+    click_at $((left + $1)) $((top + $2))
 }
 marker_is() { # client x of the marker, RRGGBB
     dead_or "at a click after a request to fill the screen"
@@ -146,26 +152,26 @@ marker_is() { # client x of the marker, RRGGBB
 # frame if it kept the maximised state.
 before=$(said 'unset_fullscreen()')
 xdotool key --clearmodifiers super+shift+m
-until_true 200 back_to_normal "$before" || fail "no way back from weston's maximise"
+until_true 200 back_to_normal "$before" || fail "no way back from weston's maximise within 10 s"
 [ "$(said 'unset_maximized()')" -ge 1 ] || fail "the program never left the maximised state"
 keeps_size_and_place "weston's maximise"
 # A click draws a frame: yellow in the first column paints the first marker.
 click 86 288
-until_true 100 marker_is 128 FFFF00 || fail "a click after weston's maximise painted no marker"
+until_true 200 marker_is 128 FFFF00 || fail "a click after weston's maximise painted no marker within 10 s"
 
 # Qt's own title bar has a maximise button (18 wide, the second from the
 # right, 8 from the edge). Pressed, it asks weston to maximise.
 before=$(said 'unset_fullscreen()')
-xdotool mousemove --sync $((X + W - 8 - 18 - 5 - 9)) $((Y + 15)) click 1
-until_true 200 back_to_normal "$before" || fail "no way back from the title bar's maximise"
+click_at $((X + W - 8 - 18 - 5 - 9)) $((Y + 15))
+until_true 200 back_to_normal "$before" || fail "no way back from the title bar's maximise within 10 s"
 keeps_size_and_place "the title bar's maximise"
 click 190 288 # yellow in the second column
-until_true 100 marker_is 168 FFFF00 || fail "a click after the title bar's maximise painted no marker"
+until_true 200 marker_is 168 FFFF00 || fail "a click after the title bar's maximise painted no marker within 10 s"
 
 # weston's full screen.
 before=$(said 'unset_fullscreen()')
 xdotool key --clearmodifiers super+shift+f
-until_true 200 back_to_normal "$before" || fail "no way back from weston's full screen"
+until_true 200 back_to_normal "$before" || fail "no way back from weston's full screen within 10 s"
 keeps_size_and_place "weston's full screen"
 
 # A dialog: Alt+P, O opens the About box wherever weston puts it. Its "OK"
@@ -204,18 +210,18 @@ menu_shown() { # its first item highlighted
 configured=$(said 'xdg_popup@[0-9]*.configure(')
 dismissed=$(said 'xdg_popup@[0-9]*.popup_done()')
 xdotool keydown alt keydown p
-until_true 200 menu_answered "$configured" "$dismissed" || fail "Alt+P made no menu"
+until_true 200 menu_answered "$configured" "$dismissed" || fail "Alt+P made no menu within 10 s"
 xdotool keyup p keyup alt
-until_true 200 menu_shown || fail "Alt+P opened no menu"
+until_true 200 menu_shown || fail "Alt+P opened no menu within 10 s"
 xdotool key --clearmodifiers o
 dialog_shown() { dead_or "with a dialog"; ok_button >/dev/null; }
-until_true 200 dialog_shown || fail "Alt+P, O showed no About box"
+until_true 200 dialog_shown || fail "Alt+P, O showed no About box within 10 s"
 [ "$(grep -c 'set_title("  O programu")' "$protocol")" -eq 1 ] || fail "no toplevel titled '  O programu'"
 convert "$shot" "$shots/about-on-weston.png"
 read -r okX okY <<<"$(ok_button)"
-xdotool mousemove --sync $((okX + 96)) $((okY + 40)) click 1
+click_at $((okX + 96)) $((okY + 40))
 dialog_gone() { ! ok_button >/dev/null; }
-until_true 200 dialog_gone || fail "the About box's OK did not close it"
+until_true 200 dialog_gone || fail "the About box's OK did not close it within 10 s"
 pointer_away
 
 # A value pasted from the Wayland clipboard, offered by another client
@@ -223,17 +229,20 @@ pointer_away
 # yellow, violet and red. weston hands the clipboard only to a client with
 # the keys, so wl-copy and wl-paste take them for a moment; a click on the
 # picture, which does nothing else, gives them back to the window.
-wayland_clipboard() { WAYLAND_DISPLAY=$socket timeout 10 wl-paste --no-newline 2>/dev/null; }
-WAYLAND_DISPLAY=$socket wl-copy "4k7"
-until_true 200 eval '[ "$(wayland_clipboard)" = 4k7 ]' || fail "wl-copy did not put 4k7 on the clipboard"
+# wl-copy waits for the keys before it forks to serve the clipboard, and
+# wl-paste for the client that offers it: both with deadlines.
+wayland_clipboard() { WAYLAND_DISPLAY=$socket timeout --foreground 5 wl-paste --no-newline 2>/dev/null; }
+WAYLAND_DISPLAY=$socket within 10 "wl-copy taking the clipboard" wl-copy "4k7"
+until_true 200 eval '[ "$(wayland_clipboard)" = 4k7 ]' ||
+    fail "wl-copy did not put 4k7 on the clipboard within 10 s (it holds '$(wayland_clipboard)')"
 click 30 60
 xdotool key --clearmodifiers ctrl+v
-until_true 100 marker_is 168 FF00FF || fail "Ctrl+V of 4k7 from the Wayland clipboard painted no violet second band"
+until_true 200 marker_is 168 FF00FF || fail "Ctrl+V of 4k7 from the Wayland clipboard painted no violet second band within 10 s"
 marker_is 208 FF0000 || fail "Ctrl+V of 4k7 from the Wayland clipboard painted no red third band"
 
 # Alt+K: weston gives the keys back to the main window, and "Konec" ends it.
 xdotool key --clearmodifiers alt+k
-until_true 200 eval '! alive' || fail "Alt+K did not end the program"
+until_true 200 eval '! alive' || fail "Alt+K did not end the program within 10 s"
 status=0
 wait "$pid" || status=$?
 pid=
@@ -244,8 +253,8 @@ echo "PASS on Wayland: drawn, maximise and full screen undone, clicks, a dialog,
 # X11, where its window stands in the middle of the screen.
 WAYLAND_DISPLAY=$socket "$program" &
 pid=$!
-x_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^  Odpornik$' | head -n 1) ||
-    fail "with both DISPLAY and WAYLAND_DISPLAY no X11 window titled '  Odpornik' appeared"
+x_window=$(timeout --foreground 20 xdotool search --sync --onlyvisible --name '^  Odpornik$' | head -n 1) ||
+    fail "with both DISPLAY and WAYLAND_DISPLAY no X11 window titled '  Odpornik' appeared within 20 s"
 eval "$(xdotool getwindowgeometry --shell "$x_window")" # X, Y, WIDTH, HEIGHT
 echo "with DISPLAY and WAYLAND_DISPLAY: X11 window ${WIDTH}x$HEIGHT at $X,$Y"
 [ "$WIDTH" -eq 449 ] && [ $((X - (1024 - WIDTH) / 2)) -ge -1 ] && [ $((X - (1024 - WIDTH) / 2)) -le 1 ] ||
@@ -257,18 +266,18 @@ alt_k_ends_program "$x_window"
 # takes them from that window.)
 dead=4242
 while [ -e "/tmp/.X11-unix/X$dead" ]; do dead=$((dead + 1)); done
-xdotool windowfocus --sync "$weston_window"
+focus_window "$weston_window"
 DISPLAY=:$dead WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client "$program" 2>"$protocol" &
 pid=$!
 on_wayland() {
     dead_or "with DISPLAY=:$dead"
     grep -q 'xdg_toplevel@[0-9]*.set_title("  Odpornik")' "$protocol"
 }
-until_true 200 on_wayland || fail "with DISPLAY=:$dead and WAYLAND_DISPLAY no window on Wayland"
+until_true 200 on_wayland || fail "with DISPLAY=:$dead and WAYLAND_DISPLAY no window on Wayland within 10 s"
 has_keys() { dead_or "with DISPLAY=:$dead" && grep -q 'wl_keyboard@[0-9]*.enter(' "$protocol"; }
-until_true 200 has_keys || fail "weston never gave the window the keys"
+until_true 200 has_keys || fail "weston did not give the window the keys within 10 s"
 xdotool key --clearmodifiers alt+k
-until_true 200 eval '! alive' || fail "Alt+K did not end the program on Wayland"
+until_true 200 eval '! alive' || fail "Alt+K did not end the program on Wayland within 10 s"
 status=0
 wait "$pid" || status=$?
 pid=

@@ -55,8 +55,8 @@ KDE
 # The screen, once two looks in a row agree.
 settled_shot() { # file
     local previous=$XDG_RUNTIME_DIR/previous.png tries=100
-    import -window root "$previous"
-    until import -window root "$1" && [ "$(compare -metric AE "$previous" "$1" null: 2>&1)" = 0 ]; do
+    within 20 "a screenshot" import -window root "$previous"
+    until within 20 "a screenshot" import -window root "$1" && [ "$(compare -metric AE "$previous" "$1" null: 2>&1)" = 0 ]; do
         tries=$((tries - 1))
         [ "$tries" -gt 0 ] || fail "the screen never settled"
         cp "$1" "$previous"
@@ -75,13 +75,13 @@ screens_under() { # name, theme that Qt must load ("" for none), environment...
     env "$@" QT_LOGGING_RULES='qt.qpa.theme=true' "$program" 2>"$log" &
     pid=$!
     local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^  Odpornik$' | head -n 1) ||
+    window=$(timeout --foreground 20 xdotool search --sync --onlyvisible --name '^  Odpornik$' | head -n 1) ||
         fail "$name: no window"
     if [ -n "$theme" ]; then
         grep -q "Successfully created platform theme \"$theme\"" "$log" ||
             fail "$name: Qt did not load its $theme theme: $(grep 'qt.qpa.theme' "$log" | tail -n 3)"
     fi
-    xdotool windowfocus --sync "$window"
+    focus_window "$window"
 
     # The menu is a window of its own.
     xdotool key --clearmodifiers alt+m
@@ -98,7 +98,7 @@ screens_under() { # name, theme that Qt must load ("" for none), environment...
     about_open() { xdotool search --onlyvisible --name '^  O programu$' >/dev/null; }
     until_true 100 about_open || fail "$name: Alt+P, O showed no About box"
     settled_shot "$shots/about-$name.png"
-    xdotool mousemove --sync $(((1024 - 227) / 2 + 16 + 96)) $(((768 - 330) / 2 + 232 + 40)) click 1
+    click_at $(((1024 - 227) / 2 + 16 + 96)) $(((768 - 330) / 2 + 232 + 40))
     about_closed() { ! about_open; }
     until_true 100 about_closed || fail "$name: OK did not close the About box"
     alt_k_ends_program "$window"

@@ -2,6 +2,8 @@
 input through XTEST, every result read back through the accessibility tree
 (AT-SPI) and the clipboard. Shared by the scripts that drive the program in
 an X server of their own (fast-input.py, keys-and-links.py)."""
+import os
+import signal
 import subprocess
 import sys
 import time
@@ -17,6 +19,19 @@ DEADLINE = 5  # seconds for the program to show a result it owes
 
 class Failure(Exception):
     pass
+
+
+class OutOfTime(BaseException):
+    """Not an Exception: no handler of a single case's failure catches it."""
+
+
+def _out_of_time(signum, frame):
+    # The run's own deadline (with-accessibility-bus.sh) has come: end here,
+    # with a traceback that shows what was being waited for.
+    raise OutOfTime("the run took more than its %s s" % os.environ.get("ODPORNIK_RUN_LIMIT", "?"))
+
+
+signal.signal(signal.SIGTERM, _out_of_time)
 
 
 def wait_for(what, probe, seconds=DEADLINE):

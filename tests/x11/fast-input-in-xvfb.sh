@@ -17,6 +17,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${ODPORNIK_IN_XVFB:-}" ]; then
+    export ODPORNIK_RUN_LIMIT=270 # seconds for the whole run; CTest ends it at 300
     exec "$here/with-accessibility-bus.sh" "$0" "$@"
 fi
 

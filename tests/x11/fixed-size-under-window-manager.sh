@@ -16,6 +16,8 @@ manager=$2
 # shellcheck source=tests/x11/x-session.sh
 source "$(dirname "$0")/x-session.sh"
 in_private_x_session "$@"
+# shellcheck source=tests/x11/window-places.sh
+source "$(dirname "$0")/window-places.sh"
 
 unset QT_QPA_PLATFORM
 private_home
@@ -74,6 +76,7 @@ expect_own_size_kept() { # what, window, width, height
     done
 }
 
+watch_window_places "$(mktemp)"
 "$program" &
 pid=$!
 until_true 400 has_window '  Odpornik' || fail "no window titled '  Odpornik' appeared"
@@ -81,22 +84,35 @@ main=$(visible_window '  Odpornik')
 expect_no_jump "the main window" "$main"
 expect_frame_centred "the main window" "$main"
 expect_no_maximise_offered "the main window" "$main"
+# fluxbox does not say beforehand what frame it will give a window; it puts
+# the frame's centre on the client area's (the window's gravity), and places
+# the frame again, a few pixels off, when Qt writes the window's size hints
+# once more as its contents are made: the window is then moved back within a
+# frame or two. Shown, not failed.
+if [ "$manager" = fluxbox ]; then
+    expect_still_since_shown() {
+        ( fail() { echo "fluxbox: $*"; }; expect_still_since_shown_strictly "$@" )
+    }
+fi
+expect_still_since_shown "the main window" "$main"
 eval "$(geometry "$main")"
 mainHeight=$HEIGHT # the client area and the menu bar above it
 [ "$WIDTH" -eq 449 ] && [ $((mainHeight - 516)) -ge 15 ] ||
     fail "the main window is ${WIDTH}x$mainHeight, not 449 wide with 516 and a menu bar high"
 expect_own_size_kept "the main window" "$main" 449 "$mainHeight"
 
-xdotool windowfocus --sync "$main"
+focus_window "$main"
 xdotool key --clearmodifiers alt+p o
 until_true 200 has_window '  O programu' || fail "Alt+P, O showed no dialog"
 dialog=$(visible_window '  O programu')
 expect_no_jump "the dialog" "$dialog"
 expect_frame_centred "the dialog" "$dialog"
 expect_no_maximise_offered "the dialog" "$dialog"
+expect_still_since_shown "the dialog" "$dialog"
+stop_watching_window_places
 expect_own_size_kept "the dialog" "$dialog" 227 330
 
-xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
+timeout --foreground 10 xdotool windowactivate --sync "$dialog" 2>/dev/null || focus_window "$dialog"
 xdotool key --clearmodifiers alt+F4
 gone() { ! has_window '  O programu'; }
 until_true 100 gone || fail "Alt+F4 did not close the dialog"

@@ -22,7 +22,7 @@ private_run_directory
 "$program" &
 pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^  Odpornik$' | head -n 1) ||
+window=$(timeout --foreground 20 xdotool search --sync --onlyvisible --name '^  Odpornik$' | head -n 1) ||
     fail "no window titled '  Odpornik' appeared"
 
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
@@ -51,7 +51,7 @@ expect_pixel() { # what, client x, client y, rrggbb
 # The window must have drawn itself before we look.
 sleep_until_drawn() {
     for _ in $(seq 1 50); do
-        import -window root "$shot"
+        within 20 "a screenshot" import -window root "$shot"
         [ "$(pixel 20 68)" = "FFFFFF" ] && return 0
         sleep 0.1
     done
@@ -70,9 +70,9 @@ expect_pixel "etched line, shadow" 200 0 A0A0A0
 expect_pixel "etched line, highlight" 200 1 FFFFFF
 
 # A click on "Žlutá" in the first column of the 3-band grid paints marker 1.
-xdotool mousemove --sync $((left + 86)) $((top + 288)) click 1
+click_at $((left + 86)) $((top + 288))
 for _ in $(seq 1 50); do
-    import -window root "$shot"
+    within 20 "a screenshot" import -window root "$shot"
     [ "$(pixel 128 68)" = "FFFF00" ] && break
     sleep 0.1
 done
@@ -83,10 +83,10 @@ expect_pixel "second marker, still empty" 168 68 999999
 # focus back, the program gives it to the main window itself: Alt+K, sent to
 # wherever the focus is, ends the program.
 xdotool key --clearmodifiers alt+p o
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^  O programu$' | head -n 1) ||
+dialog=$(timeout --foreground 20 xdotool search --sync --onlyvisible --name '^  O programu$' | head -n 1) ||
     fail "Alt+P, O showed no dialog"
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
-xdotool mousemove --sync $((X + 16 + 96)) $((Y + 232 + 40)) click 1 # the middle of "OK"
+click_at $((X + 16 + 96)) $((Y + 232 + 40)) # the middle of "OK"
 for _ in $(seq 1 100); do
     [ -z "$(xdotool search --onlyvisible --name '^  O programu$')" ] && break
     sleep 0.1

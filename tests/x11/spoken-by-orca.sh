@@ -22,6 +22,8 @@ logs=$2
 here=$(dirname "$0")
 # shellcheck source=tests/x11/x-session.sh
 source "$here/x-session.sh"
+# shellcheck disable=SC2034 # read by in_private_x_session
+run_limit=200 # seconds for the whole run; CTest ends it at 240
 in_private_x_session "$@"
 # shellcheck source=tests/x11/screen-reader.sh
 source "$here/screen-reader.sh"
@@ -42,12 +44,10 @@ start_screen_reader "$logs"
 openbox --sm-disable >"$logs/openbox.log" 2>&1 &
 wm=$!
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-until_true 200 wm_ready || fail "openbox did not start"
+until_true 400 wm_ready || fail "openbox did not manage the screen within 20 s: $(tr '\n' ' ' <"$logs/openbox.log")"
 
 # The window comes up with the focus on the tab row.
-"$program" &
-pid=$!
-expect_spoken "Odpornik frame" 30
+start_program_heard "$program"
 expect_spoken "3 proužky page tab list" 10
 
 # The tab row: the arrows, Ctrl+Tab and Ctrl+Shift+Tab.
@@ -151,7 +151,7 @@ expect_spoken "4 proužky page tab list" 10
 
 # Alt+K ends the program at once, with exit code 0.
 press alt+k
-until_true 200 eval '! kill -0 "$pid" 2>/dev/null' || fail "Alt+K did not end the program"
+until_true 200 eval '! kill -0 "$pid" 2>/dev/null' || fail "Alt+K did not end the program within 10 s"
 status=0
 wait "$pid" || status=$?
 pid=

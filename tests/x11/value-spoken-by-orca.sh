@@ -19,6 +19,8 @@ logs=$2
 here=$(dirname "$0")
 # shellcheck source=tests/x11/x-session.sh
 source "$here/x-session.sh"
+# shellcheck disable=SC2034 # read by in_private_x_session
+run_limit=200 # seconds for the whole run; CTest ends it at 240
 in_private_x_session "$@"
 # shellcheck source=tests/x11/screen-reader.sh
 source "$here/screen-reader.sh"
@@ -39,14 +41,14 @@ start_window_manager openbox
 
 # The reading line that the command line gives for a text on a band count.
 line_for() { # text, band count
-    "$program" --value "$1" --bands "$2" | sed -n 2p
+    within 20 "the command line's answer for $1" "$program" --value "$1" --bands "$2" | sed -n 2p
 }
 
 # Puts a text on the real clipboard, owned by another program (xclip), as
 # a text copied from a parts list in another window would be.
 put_on_clipboard() { # text
     wanted_on_clipboard=$1
-    printf '%s' "$1" | xclip -selection clipboard
+    clipboard_holds_text "$1"
     until_true 100 eval '[ "$(clipboard_text)" = "$wanted_on_clipboard" ]' ||
         fail "the clipboard did not take \"$1\""
 }
@@ -69,9 +71,7 @@ expect_refusal() { # phrase of the reason
     expect_spoken "Odpornik frame" 10
 }
 
-"$program" &
-pid=$!
-expect_spoken "Odpornik frame" 30
+start_program_heard "$program"
 expect_spoken "3 proužky page tab list" 10
 
 # Pasted where the tab in front shows it: three bands.
@@ -118,7 +118,7 @@ expect_reading_as_copied "$shown"
 
 # Alt+K ends the program at once, with exit code 0.
 press alt+k
-until_true 200 eval '! kill -0 "$pid" 2>/dev/null' || fail "Alt+K did not end the program"
+until_true 200 eval '! kill -0 "$pid" 2>/dev/null' || fail "Alt+K did not end the program within 10 s"
 status=0
 wait "$pid" || status=$?
 pid=

@@ -17,25 +17,29 @@ shots=$2
 # shellcheck source=tests/x11/x-session.sh
 source "$(dirname "$0")/x-session.sh"
 in_private_x_session "$@"
+# shellcheck source=tests/x11/window-places.sh
+source "$(dirname "$0")/window-places.sh"
 
 unset QT_QPA_PLATFORM
 private_home
 mkdir -p "$shots"
 start_window_manager openbox
 
+watch_window_places "$shots/window-places.log"
 "$program" &
 pid=$!
 until_true 400 has_window '  Odpornik' || fail "no window titled '  Odpornik' appeared"
 main=$(visible_window '  Odpornik')
 expect_no_jump "the main window" "$main"
 expect_frame_centred "the main window" "$main"
+expect_still_since_shown "the main window" "$main"
 
 eval "$(geometry "$main")"
 menubar=$((HEIGHT - 516))
 left=$X
 top=$((Y + menubar))
 shot=$XDG_RUNTIME_DIR/screen.bmp # quicker to write than PNG
-snap() { import -window root "$shot"; }
+snap() { within 20 "a screenshot" import -window root "$shot"; }
 # The darkest grey in a region of the screen, 0 (black) to 100 (white).
 darkest() { # x, y, width, height
     convert "$shot" -crop "$3x$4+$1+$2" +repage -colorspace gray -format '%[fx:int(100*minima)]' info:
@@ -61,11 +65,11 @@ grid_sum() { # a digest of the selector grid as it looks
 alive() { kill -0 "$pid" 2>/dev/null; }
 
 # The pointer out of the window: nothing to show.
-xdotool mousemove --sync 5 5
+move_pointer 5 5
 until_true 100 status_text_gone || fail "the status bar is not empty with the pointer outside"
 
 # Alt alone: "Možnosti" is highlighted on the bar; Escape takes that away.
-xdotool windowfocus --sync "$main"
+focus_window "$main"
 xdotool key --clearmodifiers alt
 bar_lit() { [ "$(highlighted_on_bar)" -gt 40 ]; }
 bar_dark() { [ "$(highlighted_on_bar)" -eq 0 ]; }
@@ -77,7 +81,7 @@ until_true 100 bar_dark || fail "Escape left the menu bar highlighted"
 # Alt, Left ("Konec"), a click on a selector, then Return: the click ended
 # the keyboard mode, so Return ends nothing.
 xdotool key --clearmodifiers alt Left
-xdotool mousemove --sync $((left + 86)) $((top + 288)) click 1
+click_at $((left + 86)) $((top + 288))
 xdotool key --clearmodifiers Return
 sleep 0.5
 alive || fail "Return after a click carried out 'Konec' from a stale menu mode"
@@ -88,6 +92,8 @@ until_true 200 has_window '  O programu' || fail "Alt+P, O showed no dialog"
 dialog=$(visible_window '  O programu')
 expect_no_jump "the dialog" "$dialog"
 expect_frame_centred "the dialog" "$dialog"
+expect_still_since_shown "the dialog" "$dialog"
+stop_watching_window_places
 xprop -id "$dialog" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" ||
     fail "the dialog is not transient for the main window: $(xprop -id "$dialog" WM_TRANSIENT_FOR)"
 echo "dialog offers: $(xprop -id "$dialog" _NET_WM_ALLOWED_ACTIONS | sed 's/.* = //')"
@@ -96,12 +102,12 @@ echo "dialog offers: $(xprop -id "$dialog" _NET_WM_ALLOWED_ACTIONS | sed 's/.* =
 # empties the status bar, a selector of the first column says "  1.proužek",
 # the picture says nothing.
 eval "$(geometry "$dialog")"
-xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + 20))
+move_pointer $((X + WIDTH / 2)) $((Y + 20))
 until_true 100 status_text_gone || fail "the status bar kept a hint with the pointer over the dialog"
-xdotool mousemove --sync $((left + 86)) $((top + 288))
+move_pointer $((left + 86)) $((top + 288))
 until_true 100 status_text_shown || fail "no hint over a selector of the blocked main window"
 convert "$shot" "$shots/hint-under-a-dialog.png"
-xdotool mousemove --sync $((left + 30)) $((top + 60))
+move_pointer $((left + 30)) $((top + 60))
 until_true 100 status_text_gone || fail "the hint stayed with the pointer over the picture"
 
 # Minimised anyway, the dialog comes back when the main window is activated.
@@ -113,7 +119,7 @@ normal() { xprop -id "$dialog" WM_STATE | grep -q Normal && has_window '  O prog
 until_true 100 normal || fail "the minimised dialog did not come back with the main window"
 
 # Alt+F4 closes the dialog; Right and Ctrl+Tab then act on the tab row.
-xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
+timeout --foreground 10 xdotool windowactivate --sync "$dialog" 2>/dev/null || focus_window "$dialog"
 xdotool key --clearmodifiers alt+F4
 gone() { ! has_window '  O programu'; }
 until_true 100 gone || fail "Alt+F4 did not close the dialog"

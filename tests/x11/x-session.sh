@@ -10,12 +10,39 @@
 # desktop is touched. Call it with the script's own arguments. The display
 # number is looked for from a random start, so that runs started at the same
 # time (other builds on the machine) do not reach for the same one.
+# A script that sets run_limit (seconds, below its CTest time-out) first
+# gets a deadline for the whole run as well: whatever it is waiting for
+# then, the run ends with a failure that says where it was, before CTest
+# ends it without a word. Each wait has a deadline of its own; this one is
+# for a run whose waits each end in time but add up to too much.
 in_private_x_session() {
     if [ -z "${ODPORNIK_IN_XVFB:-}" ]; then
         export ODPORNIK_IN_XVFB=1
-        exec dbus-run-session -- xvfb-run -a -n $((100 + RANDOM % 800)) \
+        local limit=()
+        if [ -n "${run_limit:-}" ]; then
+            export ODPORNIK_RUN_LIMIT=$run_limit
+            limit=(timeout --kill-after=10 "$run_limit")
+        fi
+        exec "${limit[@]}" dbus-run-session -- xvfb-run -a -n $((100 + RANDOM % 800)) \
             -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
     fi
+    if [ -n "${ODPORNIK_RUN_LIMIT:-}" ]; then trap run_out_of_time TERM; fi
+}
+# timeout ends the whole run, the process being waited for as well, and
+# the script then says where it stood: each function's call with its line.
+# (A TERM from elsewhere, long before the deadline, is told as such.)
+run_out_of_time() {
+    trap - TERM
+    if [ "$SECONDS" -ge $((ODPORNIK_RUN_LIMIT - 10)) ]; then
+        echo "FAIL: the run took more than its $ODPORNIK_RUN_LIMIT s; it was at:" >&2
+    else
+        echo "FAIL: ended by a TERM signal from elsewhere after $SECONDS s; it was at:" >&2
+    fi
+    local i
+    for ((i = 1; i < ${#FUNCNAME[@]} - 1; i++)); do
+        echo "  $(basename "${BASH_SOURCE[i + 1]}"):${BASH_LINENO[i]}: $(sed -n "${BASH_LINENO[i]}{s/^ *//;p}" "${BASH_SOURCE[i + 1]}")" >&2
+    done
+    exit 1
 }
 
 # Gives the run a runtime directory of its own (XDG_RUNTIME_DIR), removed
@@ -48,14 +75,53 @@ fail() {
     exit 1
 }
 
-until_true() { # tries, command...: runs the command every 0.05 s until it succeeds
-    local tries=$1
+# Tries the command every 0.05 s until it succeeds, for as long as that many
+# tries would take on their own (600: thirty seconds), by the clock: a try
+# that takes long itself (a screenshot on a busy machine) does not stretch
+# the deadline.
+until_true() { # tries, command...
+    local deadline=$((${EPOCHREALTIME/./} + $1 * 50000))
     shift
-    for _ in $(seq 1 "$tries"); do
-        "$@" && return 0
+    until "$@"; do
+        [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
         sleep 0.05
     done
-    return 1
+}
+
+# Runs a command that waits on another client and can wait for ever:
+# xdotool's --sync (for a window that never takes the focus, a pointer that
+# never gets there), a read of a clipboard whose owner does not answer, a
+# screenshot of a grabbed server. Fails, saying what the command waited
+# for, when it has not ended within the given seconds; else returns its
+# status. (--foreground: the command stays in the run's process group, so
+# that the run's own deadline ends it too.)
+within() { # seconds, what it waits for, command...
+    local seconds=$1 what=$2 status=0
+    shift 2
+    timeout --foreground --kill-after=2 "$seconds" "$@" || status=$?
+    [ "$status" -ne 124 ] && [ "$status" -ne 137 ] || fail "$what: no answer within $seconds s from: $*"
+    return "$status"
+}
+# The same for xdotool, whose --sync waits see the change on the screen.
+xdo() { # what it waits for, xdotool arguments...
+    within 10 "$1" xdotool "${@:2}"
+}
+# Moves the pointer and waits until the X server has it there. xdotool's own
+# --sync waits until the pointer has left the place it was at: when that is
+# the place asked for, 15 s for nothing (500 looks 30 ms apart). A pointer
+# that is there already is left alone.
+move_pointer() { # x, y
+    [ "$(xdotool getmouselocation 2>/dev/null | cut -d' ' -f1-2)" = "x:$1 y:$2" ] && return 0
+    xdo "the pointer reaching $1,$2" mousemove --sync "$1" "$2"
+}
+click_at() { # x, y: a click of the left button there
+    move_pointer "$1" "$2"
+    xdotool click 1
+}
+# Gives a window the keyboard focus and waits until it has it.
+focus_window() { # window
+    timeout --foreground --kill-after=2 10 xdotool windowfocus --sync "$1" ||
+        fail "window $1 did not take the keyboard focus within 10 s; it is on $(xdotool getwindowfocus 2>/dev/null)"
 }
 
 # Starts a window manager (openbox, fluxbox or icewm) with its own settings
@@ -155,13 +221,9 @@ expect_frame_centred() { # what, window
 # Alt+K runs "Konec": the program ends at once, with exit code 0. Given a
 # window, the keys go to it; without one, to wherever the keyboard focus is.
 alt_k_ends_program() { # [window to give the keys to]
-    [ -n "${1:-}" ] && xdotool windowfocus --sync "$1"
+    [ -n "${1:-}" ] && focus_window "$1"
     xdotool key --clearmodifiers alt+k
-    for _ in $(seq 1 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "Alt+K did not end the program"
+    until_true 200 eval '! kill -0 "$pid" 2>/dev/null' || fail "Alt+K did not end the program within 10 s"
     local status=0
     wait "$pid" || status=$?
     pid=
