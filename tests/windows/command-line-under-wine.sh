@@ -16,18 +16,27 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+# Each Wine command has a deadline: Wine's server and the programs it runs
+# can hang, and the test must end with a word of its own, not CTest's.
+bounded() { # seconds, what it waits for, command...
+    local seconds=$1 what=$2 status=0
+    shift 2
+    timeout --foreground --kill-after=2 "$seconds" "$@" || status=$?
+    [ "$status" -ne 124 ] && [ "$status" -ne 137 ] || fail "$what: no answer within $seconds s from: $*"
+    return "$status"
+}
 
 rm -rf "$work/unpacked"
 mkdir -p "$work/unpacked"
 (cd "$work/unpacked" && unzip -q "$zip")
 windows_program=$(find "$work/unpacked" -name odpornik.exe)
 [ -n "$windows_program" ] || fail "no odpornik.exe in $zip"
-WINEPREFIX=$("$root/scripts/wine-prefix.sh" "$work/wine-prefix")
+WINEPREFIX=$(bounded 300 "the Wine prefix" "$root/scripts/wine-prefix.sh" "$work/wine-prefix")
 export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
-wineserver -p
-trap 'wineserver -k 2>/dev/null || true' EXIT
+bounded 30 "the Wine server" wineserver -p
+trap 'timeout 20 wineserver -k 2>/dev/null || true' EXIT
 
 # Each case: the arguments, one a line, blank line between cases.
 cases=(
@@ -48,8 +57,10 @@ for case in "${cases[@]}"; do
     IFS='|' read -r -a arguments <<<"$case"
     linux_status=0
     windows_status=0
-    "$linux_program" "${arguments[@]}" >"$work/linux.out" 2>"$work/linux.err" || linux_status=$?
-    wine "$windows_program" "${arguments[@]}" >"$work/windows.out" 2>"$work/windows.err" ||
+    bounded 20 "the Linux program with ${arguments[*]}" \
+        "$linux_program" "${arguments[@]}" >"$work/linux.out" 2>"$work/linux.err" || linux_status=$?
+    bounded 60 "the Windows program under Wine with ${arguments[*]}" \
+        wine "$windows_program" "${arguments[@]}" >"$work/windows.out" 2>"$work/windows.err" ||
         windows_status=$?
     # Wine's own words on standard error (a missing 32-bit Wine) are not the
     # program's: only the program's lines, which start with its name.

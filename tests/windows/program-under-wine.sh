@@ -32,6 +32,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 # shellcheck source=tests/x11/x-session.sh
 source "$root/tests/x11/x-session.sh"
+# shellcheck disable=SC2034 # read by in_private_x_session
+run_limit=540 # seconds for the whole run; CTest ends it at 600
 in_private_x_session "$@"
 
 mkdir -p "$work"
@@ -41,15 +43,21 @@ mkdir -p "$shots" "$work/unpacked" "$work/standin"
 
 # The Wine prefix of these tests: made once, then kept; no Wine process of an
 # earlier run may be left in it.
-WINEPREFIX=$("$root/scripts/wine-prefix.sh" "$work/wine-prefix")
+WINEPREFIX=$(within 300 "the Wine prefix" "$root/scripts/wine-prefix.sh" "$work/wine-prefix")
 export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
-wineserver -k 2>/dev/null || true
-wineserver -w
+# Every Wine command below waits on the Wine server and the programs it
+# runs, which can hang: each has a deadline, the first start of Wine in a
+# run (the server, the prefix's services) the longest.
+end_wine() {
+    timeout --foreground 20 wineserver -k 2>/dev/null || true
+    within 60 "the Wine processes ending" wineserver -w
+}
+end_wine
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 private_home
-clean_up_more() { wineserver -k 2>/dev/null; }
+clean_up_more() { timeout --foreground 20 wineserver -k 2>/dev/null; }
 
 # The shell's "open" on a web or mail address reaches, under Wine, the
 # desktop's openers (winebrowser runs xdg-open for a web page, xdg-email for
@@ -68,14 +76,14 @@ export PATH="$work/standin:$PATH"
 start_window_manager openbox
 # One Wine server for the whole run, so that each program does not start
 # Wine anew.
-wineserver -p
+within 30 "the Wine server" wineserver -p
 
 # The openers are named in the prefix itself, by their full paths: Wine's
 # winebrowser tries the programs of its lists in turn, and its own list for
 # mail addresses begins with /usr/bin/open, a full path that a stand-in on
 # PATH cannot catch and that Debian's mailcap installs.
 for list in Browsers:xdg-open Mailers:xdg-email; do
-    wine reg add 'HKCU\Software\Wine\WineBrowser' /v "${list%%:*}" /t REG_SZ \
+    within 120 "wine reg add" wine reg add 'HKCU\Software\Wine\WineBrowser' /v "${list%%:*}" /t REG_SZ \
         /d "$work/standin/${list#*:}" /f >/dev/null 2>&1 ||
         fail "could not name the stand-in ${list#*:} in the Wine prefix"
 done
@@ -87,7 +95,7 @@ links_failure() {
     local got probes=0 probe
     got=$(tr '\n' ' ' <"$opened")
     for probe in https://probe.example.org/ mailto:probe@example.org; do
-        wine winebrowser "$probe" >/dev/null 2>&1 || true
+        timeout --foreground 60 wine winebrowser "$probe" >/dev/null 2>&1 || true
         until_true 100 grep -qxF "$probe" "$opened" && probes=$((probes + 1))
     done
     if [ "$probes" -eq 2 ]; then
@@ -98,7 +106,7 @@ links_failure() {
 }
 
 shot=$XDG_RUNTIME_DIR/screen.bmp
-snap() { import -window root "$shot"; }
+snap() { within 20 "a screenshot" import -window root "$shot"; }
 
 # --- The main window, after the same clicks ---------------------------------
 
@@ -138,18 +146,18 @@ run_and_click() { # file, command...
     shift
     "$@" >"$work/program.log" 2>&1 &
     pid=$!
-    until_true 600 has_window '  Odpornik' || fail "no window titled '  Odpornik' from $*"
+    until_true 1200 has_window '  Odpornik' || fail "no window titled '  Odpornik' from $* within 60 s"
     main=$(visible_window '  Odpornik')
     window_client "$main"
-    until_true 100 picture_drawn || fail "the resistor picture never appeared"
-    xdotool windowfocus --sync "$main"
+    until_true 100 picture_drawn || fail "the resistor picture did not appear within 5 s"
+    focus_window "$main"
     xdotool key --clearmodifiers Right
     local band
     for band in 0 1 2 3; do
-        xdotool mousemove --sync $((left + band_x[band])) $((top + colour_y[band])) click 1
+        click_at $((left + band_x[band])) $((top + colour_y[band]))
     done
     # Gold, the last colour clicked, on the fourth band's marker.
-    until_true 100 marker_is "$gold_marker_x" "$gold" || fail "the fourth marker did not turn gold"
+    until_true 100 marker_is "$gold_marker_x" "$gold" || fail "the fourth marker did not turn gold within 5 s"
     cut_picture "$file"
 }
 
@@ -165,27 +173,30 @@ echo "main window client ${WIDTH}x$((HEIGHT - menubar)), menu bar $menubar px, a
 [ "$menubar" -eq 18 ] || fail "menu bar $menubar px high, expected 18 (a sans-serif face)"
 convert "$shot" "$shots/main-window-wine.png"
 
-# The reading, through the clipboard.
-: | xclip -selection clipboard
+# The reading, through the clipboard. (A read of the clipboard waits for its
+# owner to hand it over: 5 s at most.)
+clipboard_text() { timeout --foreground 5 xclip -o -selection clipboard 2>/dev/null; }
+clipboard_set() { printf '%s' "$1" | within 10 "xclip taking the clipboard" xclip -selection clipboard; }
+clipboard_set ""
 xdotool key --clearmodifiers ctrl+c
-until_true 100 eval '[ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]' ||
-    fail "Ctrl+C put nothing on the clipboard"
-reading=$(xclip -o -selection clipboard)
+until_true 100 eval '[ -n "$(clipboard_text)" ]' ||
+    fail "Ctrl+C put nothing on the clipboard within 5 s"
+reading=$(clipboard_text)
 echo "reading: $reading"
 [ "$reading" = "R= 1,0 kiloohmů 5%" ] || fail "the reading is '$reading', expected 'R= 1,0 kiloohmů 5%'"
 
 # A value pasted from the clipboard (the X server's, which Wine shares):
 # three significant digits bring five bands to the front.
-clipboard_holds() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+clipboard_holds() { [ "$(clipboard_text)" = "$1" ]; }
 put_on_clipboard() { # text
-    printf '%s' "$1" | xclip -selection clipboard
-    until_true 100 clipboard_holds "$1" || fail "the clipboard did not take '$1'"
+    clipboard_set "$1"
+    until_true 100 clipboard_holds "$1" || fail "the clipboard did not take '$1' within 5 s"
 }
 copied_reading() { # expected line: Ctrl+C copies it
-    : | xclip -selection clipboard
+    clipboard_set ""
     xdotool key --clearmodifiers ctrl+c
     until_true 100 clipboard_holds "$1" ||
-        fail "Ctrl+C copied '$(xclip -o -selection clipboard 2>/dev/null)', expected '$1'"
+        fail "5 s after Ctrl+C the clipboard held '$(clipboard_text)', expected '$1'"
 }
 put_on_clipboard "47K3 1%"
 xdotool key --clearmodifiers ctrl+v
@@ -196,7 +207,7 @@ copied_reading "R= 47,3 kiloohmů 1%"
 # must not bring up a second). Menus are windows of their own that the
 # window manager does not manage; they are counted as such.
 popups() {
-    /usr/bin/python3 -c '
+    timeout --foreground 10 /usr/bin/python3 -c '
 from Xlib import X, display
 root = display.Display().screen().root
 print(sum(1 for w in root.query_tree().children
@@ -207,23 +218,23 @@ menu_up() { [ "$(popups)" -gt "$no_menu" ]; }
 menu_gone() { [ "$(popups)" -eq "$no_menu" ]; }
 xdotool key --clearmodifiers Tab Tab # from the tab row to the grid, to the reading line
 xdotool key --clearmodifiers Menu
-until_true 200 menu_up || fail "the Menu key on the reading line opened no menu"
+until_true 200 menu_up || fail "the Menu key on the reading line opened no menu within 10 s"
 xdotool key --clearmodifiers Escape
-until_true 200 menu_gone || fail "Escape did not close the reading line's menu"
+until_true 200 menu_gone || fail "Escape did not close the reading line's menu within 10 s"
 copied_reading "R= 47,3 kiloohmů 1%" # no second menu took the keys
 # Its last item pastes: 4k7 on the five bands in front, the tolerance kept.
 put_on_clipboard "4k7"
 xdotool key --clearmodifiers Menu
-until_true 200 menu_up || fail "the Menu key opened no menu the second time"
+until_true 200 menu_up || fail "the Menu key opened no menu the second time within 10 s"
 xdotool key --clearmodifiers Up Return
-until_true 200 menu_gone || fail "choosing 'Vložit hodnotu' did not close the menu"
+until_true 200 menu_gone || fail "choosing 'Vložit hodnotu' did not close the menu within 10 s"
 copied_reading "R= 4,70 kiloohmů 1%"
 echo "pasted by Ctrl+V and by the reading line's menu; the Menu key opened one menu"
 
 # The About box: the main window's hints while it blocks that window, its
 # links, then its OK.
 xdotool key --clearmodifiers alt+p o
-until_true 200 has_window '  O programu' || fail "Alt+P, O showed no About box"
+until_true 200 has_window '  O programu' || fail "Alt+P, O showed no About box within 10 s"
 dialog=$(visible_window '  O programu')
 # The darkest grey in the status bar's text area, 0 (black) to 100 (white).
 status_darkest() {
@@ -234,15 +245,15 @@ status_darkest() {
 status_text_shown() { [ "$(status_darkest)" -lt 40 ]; }
 status_text_gone() { [ "$(status_darkest)" -gt 80 ]; }
 eval "$(geometry "$dialog")"
-xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + 20))
-until_true 100 status_text_gone || fail "the status bar kept a hint with the pointer over the About box"
-xdotool mousemove --sync $((left + band_x[0])) $((top + colour_y[0]))
-until_true 100 status_text_shown || fail "no hint over a selector of the main window under the About box"
-xdotool mousemove --sync $((left + 30)) $((top + 60))
-until_true 100 status_text_gone || fail "the hint stayed with the pointer over the picture"
+move_pointer $((X + WIDTH / 2)) $((Y + 20))
+until_true 100 status_text_gone || fail "the status bar kept a hint for 5 s with the pointer over the About box"
+move_pointer $((left + band_x[0])) $((top + colour_y[0]))
+until_true 100 status_text_shown || fail "no hint within 5 s over a selector of the main window under the About box"
+move_pointer $((left + 30)) $((top + 60))
+until_true 100 status_text_gone || fail "the hint stayed for 5 s with the pointer over the picture"
 eval "$(geometry "$dialog")"
-xdotool mousemove --sync $((X + 32 + 12)) $((Y + 184 + 6)) click 1
-xdotool mousemove --sync $((X + 56 + 12)) $((Y + 208 + 6)) click 1
+click_at $((X + 32 + 12)) $((Y + 184 + 6))
+click_at $((X + 56 + 12)) $((Y + 208 + 6))
 two_opened() { [ "$(wc -l <"$opened")" -ge 2 ]; }
 until_true 200 two_opened || fail "$(links_failure)"
 sleep_a_moment_for_doubles() { ! until_true 20 eval '[ "$(wc -l <"$opened")" -gt 2 ]'; }
@@ -257,8 +268,8 @@ grep -qx 'mailto:[^@]*@.*' <(sed -n 2p "$opened") || fail "the mail link opened 
 [ -z "${ODPORNIK_EXPECT_MAIL:-}" ] || [ "$(sed -n 2p "$opened")" = "mailto:$ODPORNIK_EXPECT_MAIL" ] ||
     fail "the mail link opened '$(sed -n 2p "$opened")', expected 'mailto:$ODPORNIK_EXPECT_MAIL'"
 eval "$(geometry "$dialog")"
-xdotool mousemove --sync $((X + 16 + 96)) $((Y + 232 + 40)) click 1 # the middle of "OK"
-until_true 100 eval '! has_window "  O programu"' || fail "the About box's OK did not close it"
+click_at $((X + 16 + 96)) $((Y + 232 + 40)) # the middle of "OK"
+until_true 100 eval '! has_window "  O programu"' || fail "the About box's OK did not close it within 5 s"
 alt_k_ends_program "$main"
 
 if [ -n "$linux_program" ]; then
@@ -277,53 +288,52 @@ fi
 # face (the font mapper's pick for a missing family) is taller and makes the
 # menu bar 21 pixels high, the sans faces 18.
 echo "== the zip without the font stand-ins"
-wineserver -k 2>/dev/null || true
-wineserver -w
-WINEPREFIX=$("$root/scripts/wine-prefix.sh" "$work/wine-prefix-bare" bare)
-wineserver -p
+end_wine
+WINEPREFIX=$(within 300 "the bare Wine prefix" "$root/scripts/wine-prefix.sh" "$work/wine-prefix-bare" bare)
+within 30 "the Wine server" wineserver -p
 wine "$exe" >"$work/program-bare.log" 2>&1 &
 pid=$!
-until_true 600 has_window '  Odpornik' || fail "no window from the zip's program in a bare prefix"
+until_true 1200 has_window '  Odpornik' || fail "no window from the zip's program in a bare prefix within 60 s"
 main=$(visible_window '  Odpornik')
 window_client "$main"
-until_true 100 picture_drawn || fail "the resistor picture never appeared in a bare prefix"
+until_true 100 picture_drawn || fail "the resistor picture did not appear within 5 s in a bare prefix"
 echo "without the font stand-ins: client ${WIDTH}x$((HEIGHT - menubar)), menu bar $menubar px"
 convert "$shot" "$shots/main-window-wine-bare.png"
 [ "$menubar" -eq 18 ] || fail "menu bar $menubar px high without the font stand-ins, expected 18 (a sans-serif face)"
 alt_k_ends_program "$main"
-wineserver -k 2>/dev/null || true
-wineserver -w
+end_wine
 WINEPREFIX=$work/wine-prefix
-wineserver -p
+within 30 "the Wine server" wineserver -p
 
 # --- The installer -----------------------------------------------------------
 echo "== the installer"
-programs=$(winepath -u 'C:\Program Files')
+programs=$(within 60 winepath winepath -u 'C:\Program Files')
 installed=$programs/Odpornik
-start_menu=$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs')
+start_menu=$(within 60 winepath winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs')
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Odpornik'
 rm -rf "$installed" "$start_menu/Odpornik"
-wine reg delete "$uninstall_key" /f >/dev/null 2>&1 || true
+within 60 "wine reg delete" wine reg delete "$uninstall_key" /f >/dev/null 2>&1 || true
 before=$(find "$WINEPREFIX/drive_c" -path '*/windows' -prune -o -path '*/users' -prune -o -print | sort)
 
-wine "$installer" /S || fail "the installer ended with exit code $?"
+within 180 "the silent installer" wine "$installer" /S || fail "the installer ended with exit code $?"
 [ -f "$installed/odpornik.exe" ] || fail "no odpornik.exe in $installed"
 [ -f "$installed/platforms/qwindows.dll" ] || fail "no platforms/qwindows.dll in $installed"
 ls "$start_menu/Odpornik/"*.lnk >/dev/null 2>&1 || fail "no Start menu entry in $start_menu/Odpornik"
 [ -f "$start_menu/Odpornik/Odpornik.lnk" ] || fail "the Start menu has no 'Odpornik': $(ls "$start_menu/Odpornik")"
-entry=$(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r')
+entry=$(within 60 "wine reg query" wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r')
 value() { awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' <<<"$entry"; }
 echo "installed apps: $(value DisplayName), $(value DisplayVersion), $(value Publisher)"
 [ "$(value DisplayName)" = Odpornik ] || fail "the installed apps name it '$(value DisplayName)'"
 [ "$(value DisplayVersion)" = "$version" ] || fail "the installed apps give version '$(value DisplayVersion)'"
 [ "$(value Publisher)" = Odpornik ] || fail "the installed apps give publisher '$(value Publisher)'"
-wine reg query 'HKLM\Software\Odpornik\Odpornik' >/dev/null 2>&1 || fail "the installer wrote no registry key of its own"
+within 60 "wine reg query" wine reg query 'HKLM\Software\Odpornik\Odpornik' >/dev/null 2>&1 ||
+    fail "the installer wrote no registry key of its own"
 uninstaller=$(value UninstallString | tr -d '"')
 [ -n "$uninstaller" ] || fail "no uninstaller among the installed apps"
 
 wine "$installed/odpornik.exe" &
 pid=$!
-until_true 600 has_window '  Odpornik' || fail "the installed program showed no window"
+until_true 1200 has_window '  Odpornik' || fail "the installed program showed no window within 60 s"
 alt_k_ends_program "$(visible_window '  Odpornik')"
 
 # The uninstaller copies itself away and runs from there, while the program
@@ -331,16 +341,18 @@ alt_k_ends_program "$(visible_window '  Odpornik')"
 # the two registry keys to go (the folder goes before the Start menu entry).
 uninstalled() {
     [ ! -e "$installed" ] && [ ! -e "$start_menu/Odpornik" ] &&
-        ! wine reg query "$uninstall_key" >/dev/null 2>&1 &&
-        ! wine reg query 'HKLM\Software\Odpornik' >/dev/null 2>&1
+        ! timeout --foreground 20 wine reg query "$uninstall_key" >/dev/null 2>&1 &&
+        ! timeout --foreground 20 wine reg query 'HKLM\Software\Odpornik' >/dev/null 2>&1
 }
-wine "$uninstaller" /S
+within 120 "the silent uninstaller" wine "$uninstaller" /S
 until_true 600 uninstalled || true
 [ ! -e "$installed" ] || fail "the uninstaller left $installed"
 after=$(find "$WINEPREFIX/drive_c" -path '*/windows' -prune -o -path '*/users' -prune -o -print | sort)
 left_over=$(comm -13 <(echo "$before") <(echo "$after"))
 [ -z "$left_over" ] || fail "the uninstaller left: $left_over"
 [ ! -e "$start_menu/Odpornik" ] || fail "the uninstaller left the Start menu entry"
-wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstaller left its entry among the installed apps"
-wine reg query 'HKLM\Software\Odpornik' >/dev/null 2>&1 && fail "the uninstaller left the program's registry key"
+within 60 "wine reg query" wine reg query "$uninstall_key" >/dev/null 2>&1 &&
+    fail "the uninstaller left its entry among the installed apps"
+within 60 "wine reg query" wine reg query 'HKLM\Software\Odpornik' >/dev/null 2>&1 &&
+    fail "the uninstaller left the program's registry key"
 echo "PASS: the zip's program (window, pixels, reading, links, About box, Alt+K) and the installer (silent install, start, uninstall)"
