@@ -235,9 +235,17 @@ wayland_clipboard() { WAYLAND_DISPLAY=$socket timeout --foreground 5 wl-paste --
 WAYLAND_DISPLAY=$socket within 10 "wl-copy taking the clipboard" wl-copy "4k7"
 until_true 200 eval '[ "$(wayland_clipboard)" = 4k7 ]' ||
     fail "wl-copy did not put 4k7 on the clipboard within 10 s (it holds '$(wayland_clipboard)')"
-click 30 60
-xdotool key --clearmodifiers ctrl+v
-until_true 200 marker_is 168 FF00FF || fail "Ctrl+V of 4k7 from the Wayland clipboard painted no violet second band within 10 s"
+# weston gives the keys back at the click when it gets to it, and nothing
+# outside the program shows when it has: on a busy machine a Ctrl+V sent at
+# once can reach no window at all. Pasting the same value again changes
+# nothing, so the click and the keys are sent again, up to three times.
+pasted_4k7() {
+    click 30 60
+    xdotool key --clearmodifiers ctrl+v
+    until_true 100 marker_is 168 FF00FF
+}
+pasted_4k7 || pasted_4k7 || pasted_4k7 ||
+    fail "Ctrl+V of 4k7 from the Wayland clipboard painted no violet second band in three tries of 5 s"
 marker_is 208 FF0000 || fail "Ctrl+V of 4k7 from the Wayland clipboard painted no red third band"
 
 # Alt+K: weston gives the keys back to the main window, and "Konec" ends it.
