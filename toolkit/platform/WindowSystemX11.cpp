@@ -353,24 +353,24 @@ std::string WindowManagerName(xcb_connection_t* connection, xcb_window_t root)
 std::optional<std::vector<uint32_t>> AskFrameExtents(xcb_connection_t* qtConnection,
                                                      xcb_window_t id)
 {
-    // What Qt has asked for the window so far (its size hints among it) is
-    // done before the other connection speaks of the window.
-    std::free(xcb_get_input_focus_reply(qtConnection, xcb_get_input_focus(qtConnection), nullptr));
+    // Whether to ask at all, on Qt's connection: its round trips also see
+    // that what Qt has asked for the window so far (its size hints among
+    // it) is done before the other connection speaks of the window.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(qtConnection)).data->root;
+    const xcb_atom_t request = Atom(qtConnection, "_NET_REQUEST_FRAME_EXTENTS");
+    const std::vector<uint32_t> supported =
+        Property32(qtConnection, root, Atom(qtConnection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    if (std::find(supported.begin(), supported.end(), request) == supported.end() ||
+        std::find(SilentOnFrameExtents.begin(), SilentOnFrameExtents.end(),
+                  WindowManagerName(qtConnection, root)) != SilentOnFrameExtents.end())
+        return std::nullopt;
 
     const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> own(
         xcb_connect(nullptr, nullptr), xcb_disconnect);
     xcb_connection_t* connection = own.get();
     if (xcb_connection_has_error(connection))
         return std::nullopt;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const std::vector<uint32_t> supported =
-        Property32(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    if (std::find(supported.begin(), supported.end(), request) == supported.end() ||
-        std::find(SilentOnFrameExtents.begin(), SilentOnFrameExtents.end(),
-                  WindowManagerName(connection, root)) != SilentOnFrameExtents.end())
-        return std::nullopt;
 
     const uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &propertyChanges);
