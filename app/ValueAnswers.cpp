@@ -25,25 +25,6 @@ TCommandLineAnswer CannotShow(const TValueRefusal& refusal)
     return CannotShow(RefusalTextCzech(refusal), RefusalTextEnglish(refusal));
 }
 
-// As the window shows them after a click on each colour, band by band.
-std::string ReadingLineOf(std::span<const TBandColor> colors)
-{
-    const int bandCount = static_cast<int>(colors.size());
-    TReading reading;
-    ResetReading(reading, bandCount);
-    for (int band = 1; band <= bandCount; ++band)
-        SelectBandColor(reading, bandCount, band, colors[static_cast<std::size_t>(band - 1)]);
-    return ReadingLineText(reading) + "\n";
-}
-
-std::string ESeriesLine(TDecimal ohms)
-{
-    std::string names;
-    for (const TESeries series : ESeriesHolding(ohms))
-        names += (names.empty() ? "" : ", ") + std::string(ESeriesTable[series].name);
-    return "řady E: " + (names.empty() ? std::string("žádná") : names) + "\n";
-}
-
 template <typename Name> std::string Listed(std::span<const TBandColor> colors, Name name)
 {
     std::string list;
@@ -60,25 +41,71 @@ std::vector<TBandColor> AllColors()
     return colors;
 }
 
+std::string ESeriesLine(TDecimal ohms)
+{
+    return "řady E: " + ESeriesNames(ohms) + "\n";
+}
+
 } // namespace
 
-TCommandLineAnswer AnswerValue(std::string_view text, std::optional<int> bandCount)
+std::variant<TValueColors, TValueRefusal> ColorsForText(std::string_view text,
+                                                        std::optional<int> bandCount)
 {
     const TValueReadout readout = ReadValueText(text);
     if (const auto* refusal = std::get_if<TValueRefusal>(&readout))
-        return CannotShow(*refusal);
+        return *refusal;
     const TValueRequest& request = std::get<TValueRequest>(readout);
-    const TBandsOutcome outcome =
-        BandsForValue(request, bandCount.value_or(UsualBandCount(request)));
+    int count = bandCount.value_or(UsualBandCount(request));
+    TBandsOutcome outcome = BandsForValue(request, count);
+    if (!bandCount && std::holds_alternative<TValueRefusal>(outcome)) {
+        if (const std::optional<int> fewest = SmallestBandCount(request)) {
+            count = *fewest;
+            outcome = BandsForValue(request, count);
+        }
+    }
     if (const auto* refusal = std::get_if<TValueRefusal>(&outcome))
-        return CannotShow(*refusal);
+        return *refusal;
+    return TValueColors{count, WithUsualParts(std::get<TValueBands>(outcome)), request.ohms};
+}
 
-    const TValueBands& bands = std::get<TValueBands>(outcome);
-    const std::vector<TBandColor> colors = WithUsualParts(bands);
+std::string BandCountCaption(int bandCount)
+{
+    return std::string(GridTabs[static_cast<std::size_t>(bandCount - MinBandCount)].caption);
+}
+
+std::string ColorNamesText(std::span<const TBandColor> colors)
+{
+    return Listed(colors, BandColorName);
+}
+
+// As the window shows them after a click on each colour, band by band.
+std::string ReadingLineOf(std::span<const TBandColor> colors)
+{
+    const int bandCount = static_cast<int>(colors.size());
+    TReading reading;
+    ResetReading(reading, bandCount);
+    for (int band = 1; band <= bandCount; ++band)
+        SelectBandColor(reading, bandCount, band, colors[static_cast<std::size_t>(band - 1)]);
+    return ReadingLineText(reading);
+}
+
+std::string ESeriesNames(TDecimal ohms)
+{
+    std::string names;
+    for (const TESeries series : ESeriesHolding(ohms))
+        names += (names.empty() ? "" : ", ") + std::string(ESeriesTable[series].name);
+    return names.empty() ? std::string("žádná") : names;
+}
+
+TCommandLineAnswer AnswerValue(std::string_view text, std::optional<int> bandCount)
+{
+    const auto found = ColorsForText(text, bandCount);
+    if (const auto* refusal = std::get_if<TValueRefusal>(&found))
+        return CannotShow(*refusal);
+    const TValueColors& value = std::get<TValueColors>(found);
     TCommandLineAnswer answer;
-    answer.output = std::string(GridTabs[std::size_t(bands.bandCount - MinBandCount)].caption) + ": " +
-                    Listed(colors, BandColorName) + "\n" + ReadingLineOf(colors) +
-                    ESeriesLine(request.ohms);
+    answer.output = BandCountCaption(value.bandCount) + ": " + ColorNamesText(value.colors) +
+                    "\n" + ReadingLineOf(value.colors) + "\n" + ESeriesLine(value.ohms);
     return answer;
 }
 
@@ -109,6 +136,6 @@ TCommandLineAnswer AnswerColors(const std::vector<std::string>& names)
         colors.push_back(*color);
     }
     TCommandLineAnswer answer;
-    answer.output = ReadingLineOf(colors) + ESeriesLine(*ValueOfColors(colors));
+    answer.output = ReadingLineOf(colors) + "\n" + ESeriesLine(*ValueOfColors(colors));
     return answer;
 }

@@ -5,18 +5,43 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "reading/BandColors.h"
+#include "reading/TDecimal.h"
+#include "reading/ValueRefusal.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
-// Three lines: the tab's caption and the colours by their selectors' names
-// ("4 proužky: Žlutá, Fialová, Červená, Zlatá"), the reading line as the
-// window copies it ("R= 4,7 kiloohmů 5%") and the E series that hold the
-// value ("řady E: E6, E12, E24, E192"). Without a band count, the usual one
-// for the text (ValueBands.h); the bands the text leaves open take their
-// usual colours.
+// The bands a value text asks for, every band in its colour (those the text
+// leaves open in their usual ones), and the value they show.
+struct TValueColors
+{
+    int bandCount = 0;
+    std::vector<TBandColor> colors; // band 1 first
+    TDecimal ohms;
+};
+
+// Without a band count, the usual one for the text (ValueBands.h), or where
+// that cannot show it, the fewest bands that can, as the window takes them.
+std::variant<TValueColors, TValueRefusal> ColorsForText(std::string_view text,
+                                                        std::optional<int> bandCount);
+
+// The words of an answer, each without a line end: the tab's caption ("4
+// proužky"), the colours by their selectors' names ("Žlutá, Fialová,
+// Červená, Zlatá"), the reading line as the window copies it ("R= 4,7
+// kiloohmů 5%") and the E series that hold the value ("E6, E12, E24, E192",
+// or "žádná").
+std::string BandCountCaption(int bandCount);
+std::string ColorNamesText(std::span<const TBandColor> colors);
+std::string ReadingLineOf(std::span<const TBandColor> colors);
+std::string ESeriesNames(TDecimal ohms);
+
+// Three lines: "4 proužky: Žlutá, Fialová, Červená, Zlatá", the reading line
+// and "řady E: E6, E12, E24, E192".
 TCommandLineAnswer AnswerValue(std::string_view text, std::optional<int> bandCount);
 
 // Two lines: the reading line of 3 to 6 colours, band 1 first, and the E
