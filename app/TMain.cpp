@@ -262,23 +262,34 @@ void TMain::ChooseBand(int bandCount, int band, TBandColor color, bool announce)
         readingPanel->Announce();
 }
 
-bool TMain::ApplyValue(const QString& text)
+// The message names the part of the text that it is about, and the
+// editor, where the text was typed, selects that part.
+TEditVerdict TMain::Refuse(const TValueRefusal& refusal)
+{
+    ShowWarning(this, FromUtf8(RefusalTextCzech(refusal)));
+    TEditVerdict verdict;
+    if (refusal.part) {
+        verdict.start = static_cast<int>(refusal.part->start);
+        verdict.length = static_cast<int>(refusal.part->length);
+    }
+    return verdict;
+}
+
+TEditVerdict TMain::ApplyValue(const QString& text)
 {
     const TValueReadout readout = ReadValueText(text.toStdString());
-    if (const auto* refusal = std::get_if<TValueRefusal>(&readout)) {
-        ShowWarning(this, FromUtf8(RefusalTextCzech(*refusal)));
-        return false;
-    }
+    if (const auto* refusal = std::get_if<TValueRefusal>(&readout))
+        return Refuse(*refusal);
     const auto& request = std::get<TValueRequest>(readout);
     int bandCount = grids->BandCountInFront();
     TBandsOutcome outcome = BandsForValue(request, bandCount);
     if (std::holds_alternative<TValueRefusal>(outcome)) {
-        // The refusal in front names the band counts that would do.
+        // The refusal in front names the band counts that would do; where
+        // none would, the refusal speaks of those that come nearest.
         const std::optional<int> fewest = SmallestBandCount(request);
-        if (!fewest) {
-            ShowWarning(this, FromUtf8(RefusalTextCzech(std::get<TValueRefusal>(outcome))));
-            return false;
-        }
+        if (!fewest)
+            return Refuse(std::get<TValueRefusal>(
+                BandsForValue(request, RefusingBandCount(request, bandCount))));
         bandCount = *fewest;
         outcome = BandsForValue(request, bandCount);
         ChooseBandCount(bandCount);
@@ -292,7 +303,7 @@ bool TMain::ApplyValue(const QString& text)
     }
     // One announcement for the whole value, with the line it ends with.
     readingPanel->Announce();
-    return true;
+    return TEditVerdict{true};
 }
 
 void TMain::PasteValue()

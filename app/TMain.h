@@ -10,6 +10,7 @@
 
 #include "app/GridLayout.h"
 #include "reading/Reading.h"
+#include "toolkit/controls/TReadOnlyText.h"
 
 #include <QMainWindow>
 
@@ -69,7 +70,8 @@ private:
     // on the tab in front where it can show them, else on the fewest bands
     // that can. Text that no bands show changes nothing and says why. True
     // when the value was applied.
-    bool ApplyValue(const QString& text);
+    TEditVerdict ApplyValue(const QString& text);
+    TEditVerdict Refuse(const TValueRefusal& refusal);
     void PasteValue();
 
     TReading reading;

@@ -194,7 +194,7 @@ void TReadingPanel::Announce()
         announcement->Say(LineText());
 }
 
-void TReadingPanel::TakeValues(std::function<bool(const QString& text)> apply,
+void TReadingPanel::TakeValues(std::function<TEditVerdict(const QString& text)> apply,
                                std::function<void()> paste)
 {
     line->SetEditing([this] { return LineText(); }, std::move(apply));

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "reading/Reading.h"
+#include "toolkit/controls/TReadOnlyText.h"
 
 #include <QString>
 
@@ -25,7 +26,6 @@ class TAccessibleNameFollower;
 class TAnnouncement;
 class TLabel;
 class TPanel;
-class TReadOnlyText;
 
 class TReadingPanel
 {
@@ -49,7 +49,8 @@ public:
 
     // Where a value typed on the line goes (true when it was applied), and
     // what the context menu's paste item does.
-    void TakeValues(std::function<bool(const QString& text)> apply, std::function<void()> paste);
+    void TakeValues(std::function<TEditVerdict(const QString& text)> apply,
+                    std::function<void()> paste);
 
 private:
     void CreateLabels();

@@ -58,10 +58,8 @@ std::variant<TValueColors, TValueRefusal> ColorsForText(std::string_view text,
     int count = bandCount.value_or(UsualBandCount(request));
     TBandsOutcome outcome = BandsForValue(request, count);
     if (!bandCount && std::holds_alternative<TValueRefusal>(outcome)) {
-        if (const std::optional<int> fewest = SmallestBandCount(request)) {
-            count = *fewest;
-            outcome = BandsForValue(request, count);
-        }
+        count = SmallestBandCount(request).value_or(RefusingBandCount(request, count));
+        outcome = BandsForValue(request, count);
     }
     if (const auto* refusal = std::get_if<TValueRefusal>(&outcome))
         return *refusal;

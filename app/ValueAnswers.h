@@ -26,7 +26,8 @@ struct TValueColors
 };
 
 // Without a band count, the usual one for the text (ValueBands.h), or where
-// that cannot show it, the fewest bands that can, as the window takes them.
+// that cannot show it, the fewest bands that can, as the window takes them;
+// where none can, the refusal speaks of the bands that come nearest.
 std::variant<TValueColors, TValueRefusal> ColorsForText(std::string_view text,
                                                         std::optional<int> bandCount);
 

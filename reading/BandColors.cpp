@@ -1,5 +1,7 @@
 #include "reading/BandColors.h"
 
+#include "reading/KeyedTable.h"
+
 #include <array>
 
 namespace {
@@ -121,15 +123,6 @@ constexpr std::array<TMultiplierRow, BandColorCount> ThreeDigitMultipliers{{
     {bcSilver, {",", " ", " ohmů"}},     // 4,70 ohmů
 }};
 
-template <typename Table> constexpr bool RowsInColorOrder(const Table& table)
-{
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        if (table[i].key != static_cast<TBandColor>(i))
-            return false;
-    }
-    return true;
-}
-
 // A marker's colour names its band colour: the values are all different, and
 // none is the empty marker's.
 constexpr bool ValuesTellColorsApart()
@@ -146,12 +139,12 @@ constexpr bool ValuesTellColorsApart()
 }
 
 static_assert(ValuesTellColorsApart());
-static_assert(RowsInColorOrder(BandColorTable));
-static_assert(RowsInColorOrder(DigitTable));
-static_assert(RowsInColorOrder(ToleranceTable));
-static_assert(RowsInColorOrder(TempCoefficientTable));
-static_assert(RowsInColorOrder(TwoDigitMultipliers));
-static_assert(RowsInColorOrder(ThreeDigitMultipliers));
+static_assert(RowsInKeyOrder(BandColorTable));
+static_assert(RowsInKeyOrder(DigitTable));
+static_assert(RowsInKeyOrder(ToleranceTable));
+static_assert(RowsInKeyOrder(TempCoefficientTable));
+static_assert(RowsInKeyOrder(TwoDigitMultipliers));
+static_assert(RowsInKeyOrder(ThreeDigitMultipliers));
 
 constexpr bool IsValidColor(TBandColor color)
 {

@@ -1,5 +1,6 @@
 #include "reading/ColorNames.h"
 
+#include "reading/KeyedTable.h"
 #include "reading/Utf8.h"
 
 #include <array>
@@ -28,16 +29,7 @@ constexpr std::array<TEnglishNameRow, BandColorCount> EnglishNames{{
     {bcSilver, "silver"},
 }};
 
-constexpr bool EnglishRowsInColorOrder()
-{
-    for (std::size_t i = 0; i < EnglishNames.size(); ++i) {
-        if (EnglishNames[i].key != static_cast<TBandColor>(i))
-            return false;
-    }
-    return true;
-}
-
-static_assert(EnglishRowsInColorOrder());
+static_assert(RowsInKeyOrder(EnglishNames));
 
 // The American spelling.
 constexpr std::string_view Gray = "gray";

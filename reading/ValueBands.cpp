@@ -1,10 +1,12 @@
 #include "reading/ValueBands.h"
 
+#include "reading/KeyedTable.h"
 #include "reading/ReadingText.h"
 #include "reading/Selection.h"
 #include "reading/TReading.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -30,16 +32,7 @@ constexpr std::array<TMultiplierPowerRow, BandColorCount> MultiplierPowers{{
     {bcSilver, -2},
 }};
 
-constexpr bool MultiplierRowsInColorOrder()
-{
-    for (std::size_t i = 0; i < MultiplierPowers.size(); ++i) {
-        if (MultiplierPowers[i].key != static_cast<TBandColor>(i))
-            return false;
-    }
-    return true;
-}
-
-static_assert(MultiplierRowsInColorOrder());
+static_assert(RowsInKeyOrder(MultiplierPowers));
 
 constexpr int LowestPower = -2; // silver
 constexpr int HighestPower = 9; // white
@@ -224,6 +217,51 @@ TextsSmallestFirst(std::span<const TBandColor> colors,
     return texts;
 }
 
+// The part of the text a refusal is about.
+void PointAtPart(TValueRefusal& refusal, const TValueRequest& request)
+{
+    switch (refusal.reason) {
+    case rrTooManyDigits:
+    case rrTooSmall:
+    case rrTooLarge:
+        if (!request.ohmsPart.text.empty())
+            refusal.part = request.ohmsPart;
+        refusal.partAmongOthers = request.valueAmongOthers;
+        break;
+    case rrNoToleranceBand:
+    case rrToleranceNotOffered:
+        refusal.part = request.tolerancePart;
+        break;
+    case rrNoTempCoefficientBand:
+    case rrTempCoefficientNotOffered:
+        refusal.part = request.tempCoefficientPart;
+        break;
+    default:
+        break;
+    }
+}
+
+double Log10(TDecimal value)
+{
+    return std::log10(static_cast<double>(value.mantissa)) + value.exponent;
+}
+
+// How far, in decades, the nearest value that the bands show lies from the
+// one asked for; 0 where the value is not what the refusal is about.
+double Distance(const TValueRefusal& refusal, TDecimal asked)
+{
+    double distance = 0;
+    bool first = true;
+    for (const auto& nearest : {refusal.below, refusal.above}) {
+        if (!nearest)
+            continue;
+        const double from = std::abs(Log10(asked) - Log10(*nearest));
+        distance = first ? from : std::min(distance, from);
+        first = false;
+    }
+    return distance;
+}
+
 } // namespace
 
 TBandsOutcome BandsForValue(const TValueRequest& request, int bandCount)
@@ -232,6 +270,7 @@ TBandsOutcome BandsForValue(const TValueRequest& request, int bandCount)
         return Refusal(rrNoSuchBandCount, bandCount);
     TBandsOutcome outcome = BandsAt(request, bandCount);
     if (auto* refusal = std::get_if<TValueRefusal>(&outcome)) {
+        PointAtPart(*refusal, request);
         for (int other = MinBandCount; other <= MaxBandCount; ++other) {
             if (other != bandCount && std::holds_alternative<TValueBands>(BandsAt(request, other)))
                 refusal->showingBandCounts.push_back(other);
@@ -247,6 +286,35 @@ std::optional<int> SmallestBandCount(const TValueRequest& request)
             return bandCount;
     }
     return std::nullopt;
+}
+
+int RefusingBandCount(const TValueRequest& request, int preferred)
+{
+    // Which band counts take the rest: asked with a value that all show.
+    TValueRequest rest = request;
+    rest.ohms = TDecimal{1, 3};
+    std::vector<int> candidates;
+    for (int bandCount = MinBandCount; bandCount <= MaxBandCount; ++bandCount) {
+        if (std::holds_alternative<TValueBands>(BandsAt(rest, bandCount)))
+            candidates.push_back(bandCount);
+    }
+    if (candidates.empty()) {
+        for (int bandCount = MinBandCount; bandCount <= MaxBandCount; ++bandCount)
+            candidates.push_back(bandCount);
+    }
+    int best = candidates.front();
+    double bestDistance = -1;
+    for (const int bandCount : candidates) {
+        const TBandsOutcome outcome = BandsAt(request, bandCount);
+        const auto* refusal = std::get_if<TValueRefusal>(&outcome);
+        const double distance = refusal ? Distance(*refusal, request.ohms) : 0;
+        if (bestDistance < 0 || distance < bestDistance ||
+            (distance == bestDistance && bandCount == preferred)) {
+            best = bandCount;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 int UsualBandCount(const TValueRequest& request)

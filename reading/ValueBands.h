@@ -38,6 +38,13 @@ TBandsOutcome BandsForValue(const TValueRequest& request, int bandCount);
 // count does.
 std::optional<int> SmallestBandCount(const TValueRequest& request);
 
+// The band count that a refusal speaks of where no band count shows the
+// request: among those that take everything the text gives beside the value
+// (its tolerance and its coefficient), the one whose nearest values come
+// closest to it ("4,753k 1%": 5 bands, 4,75 and 4,76 kiloohmů); the
+// preferred one where it comes as close, else the fewest.
+int RefusingBandCount(const TValueRequest& request, int preferred);
+
 // The band count taken where the user names none: 6 for a text with a
 // temperature coefficient, 3 for one with a tolerance of 20%, else 4 for a
 // value of up to two significant digits and 5 for more.

@@ -1,5 +1,6 @@
 #include "reading/ValueRefusal.h"
 
+#include "reading/KeyedTable.h"
 #include "reading/ValueBands.h"
 
 #include <array>
@@ -32,10 +33,38 @@ constexpr std::array<TMessageRow, RefusalReasonCount> Messages{{
      "Malé m znamená mili, ale mnozí jím píší mega. Megaohmy napište velkým M, například 4M7.",
      "A lower-case m means milli, but many write mega with it. Write megaohms with a capital M, "
      "for example 4M7."},
-    {rrZero, "Odpor musí být větší než nula. Napište například 4k7.",
-     "A resistance must be greater than zero. Write for example 4k7."},
+    {rrZero,
+     "Odpor 0 Ω je propojka s jediným černým proužkem; zde se ukazují rezistory se 3 až 6 "
+     "proužky.",
+     "A 0 Ω part is a jumper with a single black band; here resistors of 3 to 6 bands are "
+     "shown."},
     {rrNegative, "Odpor nemůže být záporný. Napište hodnotu bez znaménka minus.",
      "A resistance cannot be negative. Write the value without the minus sign."},
+    {rrUnreadableWord,
+     "„{part}“ nelze přečíst: není to hodnota, tolerance, teplotní součinitel, pouzdro, výkon "
+     "ani napětí. Opravte to, nebo to vynechte.",
+     "Cannot read '{part}': it is not a value, a tolerance, a temperature coefficient, a size, "
+     "a power or a voltage. Correct it or leave it out."},
+    {rrTwoValues, "Text má dvě hodnoty, „{other}“ a „{part}“. Napište jen jednu.",
+     "The text has two values, '{other}' and '{part}'. Write only one."},
+    {rrRepeated,
+     "„{part}“ je v textu navíc: text už udává „{other}“. Napište každý údaj jen jednou.",
+     "'{part}' is one too many: the text already gives '{other}'. Give each only once."},
+    {rrTwoReadings,
+     "Text lze přečíst dvakrát: {first} v pouzdře {part}, nebo {second} v pouzdře {other}. "
+     "Napište k hodnotě jednotku, například „{other} Ω“.",
+     "The text reads two ways: {first} in a {part} case, or {second} in a {other} case. Write "
+     "the value with its unit, for example '{other} Ω'."},
+    {rrToleranceLetterAlone,
+     "Písmeno „{part}“ znamená toleranci jen za hodnotou s jednotkou nebo písmenem násobku, "
+     "například 4k7 {part} nebo 470R {part}.",
+     "The letter '{part}' is a tolerance only after a value with its unit or multiplier letter, "
+     "for example 4k7 {part} or 470R {part}."},
+    {rrSeveralLines,
+     "Text má {lines}, okno čte jednu hodnotu. Celý seznam součástek přečte odpornik --list "
+     "SOUBOR.",
+     "The text has {lines}, and the window reads one value. A whole parts list is read by "
+     "odpornik --list FILE."},
     {rrNoSuchBandCount, "Rezistor má 3 až 6 proužků. Zvolte jeden z těchto počtů.",
      "A resistor has 3 to 6 bands. Choose one of these counts."},
     {rrTooManyDigits,
@@ -62,16 +91,7 @@ constexpr std::array<TMessageRow, RefusalReasonCount> Messages{{
      "{bands} bands offer no temperature coefficient of {given}. They offer {offered}."},
 }};
 
-constexpr bool MessageRowsInReasonOrder()
-{
-    for (std::size_t i = 0; i < Messages.size(); ++i) {
-        if (Messages[i].key != static_cast<TRefusalReason>(i))
-            return false;
-    }
-    return true;
-}
-
-static_assert(MessageRowsInReasonOrder());
+static_assert(RowsInKeyOrder(Messages));
 
 enum TLanguage {
     lgCzech,
@@ -91,6 +111,22 @@ std::string BandCountsText(const std::vector<int>& counts, TLanguage language)
     if (language == lgEnglish)
         return text + " bands";
     return text + (counts.back() <= 4 ? " proužky" : " proužků");
+}
+
+// "2 řádky", "5 řádků", "2 lines".
+std::string LineCountText(int count, TLanguage language)
+{
+    const std::string number = std::to_string(count);
+    if (language == lgEnglish)
+        return number + (count == 1 ? " line" : " lines");
+    if (count == 1)
+        return number + " řádek";
+    return number + (count <= 4 ? " řádky" : " řádků");
+}
+
+bool Names(const TMessageRow& row, TLanguage language, std::string_view blank)
+{
+    return (language == lgCzech ? row.czech : row.english).find(blank) != std::string_view::npos;
 }
 
 std::string Joined(const std::vector<std::string>& texts)
@@ -143,6 +179,21 @@ std::string RefusalText(const TValueRefusal& refusal, TLanguage language)
     Fill(text, "{above}", shown(refusal.above));
     Fill(text, "{given}", GivenText(refusal));
     Fill(text, "{offered}", OfferedText(refusal));
+    Fill(text, "{part}", refusal.part ? refusal.part->text : std::string());
+    Fill(text, "{other}", refusal.other ? refusal.other->text : std::string());
+    auto reading = [&](std::size_t i) {
+        return i < refusal.readings.size() ? DecimalCommaText(refusal.readings[i]) + " Ω"
+                                           : std::string();
+    };
+    Fill(text, "{first}", reading(0));
+    Fill(text, "{second}", reading(1));
+    Fill(text, "{lines}", LineCountText(refusal.lineCount, language));
+    // A message that does not name the part itself names it first, where
+    // the text holds more than that part.
+    if (refusal.part && refusal.partAmongOthers && !Names(row, language, "{part}") &&
+        !Names(row, language, "{given}"))
+        text.insert(0, language == lgCzech ? "„" + refusal.part->text + "“: "
+                                           : "'" + refusal.part->text + "': ");
     if (!refusal.showingBandCounts.empty()) {
         const std::string counts = BandCountsText(refusal.showingBandCounts, language);
         text += language == lgCzech ? " Pro tuto hodnotu zvolte " + counts + "."

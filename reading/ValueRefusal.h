@@ -6,9 +6,19 @@
 
 #include "reading/TDecimal.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
+
+// A part of the user's text: where it starts and how long it is, in
+// characters (code points) of the text as given, and the part itself.
+struct TTextPart
+{
+    std::size_t start = 0;
+    std::size_t length = 0;
+    std::string text; // UTF-8
+};
 
 enum TRefusalReason {
     // The text itself.
@@ -16,8 +26,14 @@ enum TRefusalReason {
     rrNotUtf8,
     rrTooLong,
     rrLowerCaseM, // milli to some, mega to others
-    rrZero,
+    rrZero,                // a zero-ohm part: one black band
     rrNegative,
+    rrUnreadableWord,      // none of the things a description holds
+    rrTwoValues,           // two resistances
+    rrRepeated,            // a tolerance, size, power... given twice
+    rrTwoReadings,         // two numbers, either of them a size, neither marked
+    rrToleranceLetterAlone, // a tolerance letter after a number with no unit
+    rrSeveralLines,        // a parts list, where one value is wanted
     // The text at one band count.
     rrNoSuchBandCount,
     rrTooManyDigits,
@@ -29,7 +45,7 @@ enum TRefusalReason {
     rrTempCoefficientNotOffered
 };
 
-constexpr int RefusalReasonCount = 14;
+constexpr int RefusalReasonCount = 20;
 
 struct TValueRefusal
 {
@@ -47,6 +63,19 @@ struct TValueRefusal
     // The band counts that would show everything the text asks for, in
     // rising order: the fix, where there is one.
     std::vector<int> showingBandCounts;
+    // The part of the text refused: the word it cannot read, the value,
+    // tolerance or coefficient that the bands cannot show, and for
+    // rrTwoValues, rrRepeated and rrTwoReadings the later of the two parts,
+    // with the earlier one as other. Nothing for the text as a whole.
+    std::optional<TTextPart> part;
+    std::optional<TTextPart> other;
+    // Whether the text holds more than the part, so that the message names
+    // it: "4,753k" alone needs no naming, in "4,753k 0603" it does.
+    bool partAmongOthers = false;
+    // rrTwoReadings: the resistance read each way, other's first.
+    std::vector<TDecimal> readings;
+    // rrSeveralLines: how many lines hold text.
+    int lineCount = 0;
 };
 
 // One or two sentences, ending in a full stop.

@@ -13,6 +13,7 @@
 #include "app/GridLayout.h"
 #include "reading/BandColors.h"
 #include "reading/ValueRefusal.h"
+#include "reading/ValueText.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -68,6 +69,7 @@ private slots:
     void tabLeavesTheEditorAsTheLine();
     void editorHoldsTheLine_data();
     void editorHoldsTheLine();
+    void badTypedTextKeepsTheEditorOpen_data();
     void badTypedTextKeepsTheEditorOpen();
 
 private:
@@ -293,8 +295,9 @@ void TestValueEntry::badTextChangesNothing_data()
     QTest::addColumn<int>("reason");
 
     QTest::newRow("lower-case m") << "4m7" << int(rrLowerCaseM);
-    QTest::newRow("no value") << "hodně" << int(rrNotAValue);
+    QTest::newRow("a word") << "hodně" << int(rrUnreadableWord);
     QTest::newRow("zero") << "0 ohm" << int(rrZero);
+    QTest::newRow("a parts list") << "R1 4k7\nR2 10k\r\nR3 1M\n" << int(rrSeveralLines);
 }
 
 void TestValueEntry::badTextChangesNothing()
@@ -307,8 +310,10 @@ void TestValueEntry::badTextChangesNothing()
         probe->ClickPanel(QString::fromLatin1(panel));
     const QStringList before = Shown();
 
-    TValueRefusal refusal;
-    refusal.reason = static_cast<TRefusalReason>(reason);
+    const TValueReadout readout = ReadValueText(text.toStdString());
+    QVERIFY(std::holds_alternative<TValueRefusal>(readout));
+    const TValueRefusal& refusal = std::get<TValueRefusal>(readout);
+    QCOMPARE(int(refusal.reason), reason);
     QCOMPARE(AnswerMessageBox([&] { Paste(text); }),
              QString::fromStdString(RefusalTextCzech(refusal)));
     QCOMPARE(Shown(), before);
@@ -506,19 +511,59 @@ void TestValueEntry::editorHoldsTheLine()
     QCOMPARE(Shown(), before);
 }
 
+// The message names the part of the text it is about, and the editor
+// selects that part for the user to correct where it stands.
+void TestValueEntry::badTypedTextKeepsTheEditorOpen_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<int>("selectionStart"); // in UTF-16 units
+
+    QTest::newRow("the whole text")
+        << "4m7"
+        << "Malé m znamená mili, ale mnozí jím píší mega. Megaohmy napište velkým M, například 4M7."
+        << "4m7" << 0;
+    QTest::newRow("the second of two tolerances")
+        << "4k7 5% 5%"
+        << "„5%“ je v textu navíc: text už udává „5%“. Napište každý údaj jen jednou." << "5%" << 7;
+    QTest::newRow("a word after a character of two UTF-16 units")
+        << "4k7 \U0001D7D2k7 1%"
+        << "„\U0001D7D2k7“ nelze přečíst: není to hodnota, tolerance, teplotní součinitel, pouzdro, "
+           "výkon ani napětí. Opravte to, nebo to vynechte."
+        << "\U0001D7D2k7" << 4;
+    // No band count shows four digits: the nearest values on the fewest
+    // bands that take the 1%, not on the 4 bands in front.
+    QTest::newRow("the value among other words")
+        << "0603 4,753k 1%"
+        << "„4,753k“: Na 5 proužcích jsou jen 3 platné číslice. Nejbližší hodnoty, které lze "
+           "zvolit, jsou 4,75 kiloohmů a 4,76 kiloohmů."
+        << "4,753k" << 5;
+    QTest::newRow("a tolerance no band offers")
+        << "4k7 3%"
+        << "Tolerance 3% na 4 proužcích není. Lze zvolit 0,05%, 0,1%, 0,25%, 0,5%, 1%, 2%, 5%, 10%."
+        << "3%" << 4;
+}
+
 void TestValueEntry::badTypedTextKeepsTheEditorOpen()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, selected);
+    QFETCH(int, selectionStart);
+
     probe->ClickTab(QStringLiteral("4 proužky"));
     const QStringList before = Shown();
     KeyboardOnTheLine();
-    Type(QStringLiteral("4m7"));
-    const QString message = AnswerMessageBox([&] { Press(Qt::Key_Return); });
-    TValueRefusal refusal;
-    refusal.reason = rrLowerCaseM;
-    QCOMPARE(message, QString::fromStdString(RefusalTextCzech(refusal)));
+    Type(QStringLiteral("1"));
     QLineEdit* editor = OpenEditor();
     QVERIFY(editor);
-    QCOMPARE(editor->selectedText(), QStringLiteral("4m7"));
+    editor->setText(typed); // as typed: some characters have no key of their own
+    QCOMPARE(AnswerMessageBox([&] { Press(Qt::Key_Return); }), message);
+    QCOMPARE(OpenEditor(), editor);
+    QCOMPARE(editor->text(), typed);
+    QCOMPARE(editor->selectedText(), selected);
+    QCOMPARE(editor->selectionStart(), selectionStart);
     // The keyboard is back in the editor once the window is active again,
     // which the offscreen platform leaves to the window manager.
     QCOMPARE(probe->Window().focusWidget(), editor);

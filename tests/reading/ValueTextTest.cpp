@@ -130,12 +130,12 @@ TEST(ValueText, Refusals)
 {
     const TRefusedCase cases[] = {
         {"empty", "", 4, rrNotAValue, "", "", {}},
-        {"words", "hello", 4, rrNotAValue, "", "", {}},
-        {"two prefixes", "4k7k", 4, rrNotAValue, "", "", {}},
+        {"a word", "hello", 4, rrUnreadableWord, "", "", {}},
+        {"two prefixes", "4k7k", 4, rrUnreadableWord, "", "", {}},
         {"tolerance alone", "5%", 4, rrNotAValue, "", "", {}},
-        {"letter code after a decimal", "4,7k3", 4, rrNotAValue, "", "", {}},
+        {"letter code after a decimal", "4,7k3", 4, rrUnreadableWord, "", "", {}},
         {"R alone", "R", 4, rrNotAValue, "", "", {}},
-        {"tolerance without its sign", "4k7 5", 4, rrNotAValue, "", "", {}},
+        {"tolerance without its sign", "4k7 5", 4, rrTwoValues, "", "", {}},
         {"control character",
          "4k\x01"
          "7",
@@ -153,12 +153,15 @@ TEST(ValueText, Refusals)
          "",
          "",
          {}},
-        {"line break inside", "4k7\n5%", 4, rrNotAValue, "", "", {}},
+        {"line break inside", "4k7\n5%", 4, rrSeveralLines, "", "", {}},
         {"lower-case m as a letter", "4m7", 4, rrLowerCaseM, "", "", {}},
         {"lower-case m after digits", "1m", 4, rrLowerCaseM, "", "", {}},
-        {"milliohm symbol", "4,7 mΩ", 4, rrLowerCaseM, "", "", {}},
+        {"milliohms", "4,7 mΩ", 4, rrTooSmall, "", "0,10 ohmů", {}},
+        {"microohms", "100 uΩ", 4, rrTooSmall, "", "0,10 ohmů", {}},
+        {"lower-case m with a blank", "4,7 m", 4, rrLowerCaseM, "", "", {}},
         {"zero", "0", 4, rrZero, "", "", {}},
         {"zero kiloohms", "0,00k", 4, rrZero, "", "", {}},
+        {"zero-ohm part", "0R", 4, rrZero, "", "", {}},
         {"negative", "-4k7", 4, rrNegative, "", "", {}},
         {"negative with a minus sign", "\u22124k7", 4, rrNegative, "", "", {}},
         {"invalid UTF-8", "4k7\xFF", 4, rrNotUtf8, "", "", {}},
@@ -225,6 +228,165 @@ TEST(ValueText, Refusals)
         EXPECT_EQ(shown(refusal->below), c.below);
         EXPECT_EQ(shown(refusal->above), c.above);
         EXPECT_EQ(refusal->showingBandCounts, c.showing);
+    }
+}
+
+// Lines of parts lists and shops' descriptions: the value, its tolerance
+// and coefficient read exactly; sizes, ratings and words set aside.
+TEST(ValueText, ReadsPartsListLinesAndDescriptions)
+{
+    const struct
+    {
+        std::string text;
+        TDecimal ohms;
+        std::optional<TDecimal> tolerance;
+        std::optional<TDecimal> tempCoefficient = std::nullopt;
+    } cases[] = {
+        {"1k 0603", {1, 3}, {}},
+        {"10k 0805 1%", {1, 4}, TDecimal{1, 0}},
+        {"resistor 100", {1, 2}, {}},
+        {"R 4k7 1/4W", {47, 2}, {}},
+        {"10K 1% 0.125W 0603", {1, 4}, TDecimal{1, 0}},
+        {"4K7 5% 250mW", {47, 2}, TDecimal{5, 0}},
+        {"RES 10K OHM 5% 1/4W AXIAL", {1, 4}, TDecimal{5, 0}},
+        {"560 ohms 1/2W", {56, 1}, {}},
+        {"2k2 1/2 watts 250 V", {22, 2}, {}},
+        {"Metal Film Resistor 4,7k 1% 0207", {47, 2}, TDecimal{1, 0}},
+        {"odpor 1M5 metalizovaný 0,6 W", {15, 5}, {}},
+        {"0805 10k", {1, 4}, {}},
+        {"100 1206", {1, 2}, {}},
+        {"1206", {1206, 0}, {}}, // alone, a size code is the value
+        {"4,7kΩ±5% SMD", {47, 2}, TDecimal{5, 0}},
+        {"10k 1% 50ppm MF 200V", {1, 4}, TDecimal{1, 0}, TDecimal{50, 0}},
+        {"R100", {1, -1}, {}},
+        {"4,7k", {47, 2}, {}},
+        // IEC letters after a value with its multiplier letter or unit.
+        {"4k7 J", {47, 2}, TDecimal{5, 0}},
+        {"10k F", {1, 4}, TDecimal{1, 0}},
+        {"4k7 K", {47, 2}, TDecimal{10, 0}},
+        {"470 ohm M", {47, 1}, TDecimal{20, 0}},
+        {"R47 B", {47, -2}, TDecimal{1, -1}},
+        {"470 K", {47, 4}, {}}, // right after a bare number: kilo
+        {"470 K J", {47, 4}, TDecimal{5, 0}},
+        {"47 k C 0603", {47, 3}, TDecimal{25, -2}},
+        // Milli and micro before the unit, exactly.
+        {"100 mΩ", {1, -1}, {}},
+        {"150 milliohm", {15, -2}, {}},
+        {"470 mOhm 1%", {47, -2}, TDecimal{1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TValueReadout readout = ReadValueText(c.text);
+        if (const auto* refusal = std::get_if<TValueRefusal>(&readout)) {
+            ADD_FAILURE() << "refused: " << RefusalTextEnglish(*refusal);
+            continue;
+        }
+        const TValueRequest& request = std::get<TValueRequest>(readout);
+        EXPECT_EQ(request.ohms, c.ohms);
+        EXPECT_EQ(request.tolerance, c.tolerance);
+        EXPECT_EQ(request.tempCoefficient, c.tempCoefficient);
+    }
+}
+
+// Whatever cannot be read is refused, never guessed, and the refusal names
+// the part to blame, where it stands in characters of the text as given.
+TEST(ValueText, RefusalsPointAtTheirPart)
+{
+    const struct
+    {
+        std::string text;
+        TRefusalReason reason;
+        const char* part;
+        std::size_t start;
+        const char* other = "";
+    } cases[] = {
+        {"CFR-25JB-52-4K7", rrUnreadableWord, "CFR-25JB-52-4K7", 0},
+        {"4k7 5% 5%", rrRepeated, "5%", 7, "5%"},
+        {"4k7 1% J", rrRepeated, "J", 7, "1%"},
+        {"4k7 10k", rrTwoValues, "10k", 4, "4k7"},
+        {"4k7 1/4W 0,5 W", rrRepeated, "0,5 W", 9, "1/4W"},
+        {"4k7 0603 1206", rrRepeated, "1206", 9, "0603"},
+        {"1206 2512", rrTwoReadings, "2512", 5, "1206"},
+        {"470 J", rrToleranceLetterAlone, "J", 4},
+        {"4k7 j", rrUnreadableWord, "j", 4},
+        {"J 4k7", rrToleranceLetterAlone, "J", 0},
+        {"4m7 0603", rrLowerCaseM, "4m7", 0},
+        {"0R 0603", rrZero, "0R", 0},
+        {"-4k7 5%", rrNegative, "-4k7", 0},
+        {"R= 4,7 kΩ ±5% zz", rrUnreadableWord, "zz", 14},
+        {"\r\n10k xyz", rrUnreadableWord, "xyz", 6},
+        {"resistor 4k7 ohmx", rrUnreadableWord, "ohmx", 13},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TValueReadout readout = ReadValueText(c.text);
+        const auto* refusal = std::get_if<TValueRefusal>(&readout);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->reason, c.reason) << RefusalTextEnglish(*refusal);
+        ASSERT_TRUE(refusal->part);
+        EXPECT_EQ(refusal->part->text, c.part);
+        EXPECT_EQ(refusal->part->start, c.start);
+        EXPECT_EQ(refusal->other ? refusal->other->text : "", c.other);
+    }
+    // Where it is the bands that refuse, the part is the value, the
+    // tolerance or the coefficient.
+    const struct
+    {
+        std::string text;
+        int bandCount;
+        const char* part;
+    } bandCases[] = {
+        {"0603 4,753k 1%", 5, "4,753k"},
+        {"4k7 3% 0603", 4, "3%"},
+        {"4k7 ± 1 % 50 ppm/°C", 5, "50 ppm/°C"},
+    };
+    for (const auto& c : bandCases) {
+        SCOPED_TRACE(c.text);
+        const TBandsOutcome outcome = Bands(c.text, c.bandCount);
+        const auto* refusal = std::get_if<TValueRefusal>(&outcome);
+        ASSERT_TRUE(refusal && refusal->part);
+        EXPECT_EQ(refusal->part->text, c.part);
+    }
+}
+
+// Where no band count shows a value, the refusal speaks of the bands that
+// take the rest of the text and come nearest, not of the tab in front.
+TEST(ValueText, RefusingBandCount)
+{
+    const struct
+    {
+        const char* text;
+        int preferred;
+        int refusing;
+        const char* below;
+        const char* above;
+    } cases[] = {
+        {"4,753k 1%", 3, 5, "4,75 kiloohmů", "4,76 kiloohmů"},
+        {"4,753k 1%", 6, 6, "4,75 kiloohmů", "4,76 kiloohmů"},
+        {"4,753k", 4, 5, "4,75 kiloohmů", "4,76 kiloohmů"},
+        {"0,047", 4, 4, "", "0,10 ohmů"},
+        {"0,047", 5, 3, "", "0,10 ohmů"},
+        {"1 mOhm", 5, 3, "", "0,10 ohmů"},
+        {"0,047 1%", 3, 4, "", "0,10 ohmů"},
+        {"1000G", 4, 5, "999 Gigaohmů", ""},
+        {"4,753k 3%", 4, 5, "4,75 kiloohmů", "4,76 kiloohmů"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " from " + std::to_string(c.preferred));
+        const TValueReadout readout = ReadValueText(c.text);
+        ASSERT_TRUE(std::holds_alternative<TValueRequest>(readout));
+        const TValueRequest& request = std::get<TValueRequest>(readout);
+        ASSERT_FALSE(SmallestBandCount(request));
+        const int refusing = RefusingBandCount(request, c.preferred);
+        EXPECT_EQ(refusing, c.refusing);
+        const TBandsOutcome outcome = BandsForValue(request, refusing);
+        const auto* refusal = std::get_if<TValueRefusal>(&outcome);
+        ASSERT_TRUE(refusal);
+        auto shown = [&](const std::optional<TDecimal>& value) {
+            return value ? ShownValue(*value, refusing) : std::string();
+        };
+        EXPECT_EQ(shown(refusal->below), c.below);
+        EXPECT_EQ(shown(refusal->above), c.above);
     }
 }
 
@@ -345,6 +507,22 @@ TEST(ValueText, Messages)
               "Na 5 proužcích je nejmenší hodnota 1,00 ohmů. Pro tuto hodnotu zvolte 3 nebo 4 "
               "proužky.");
 
+    // A part that is not the whole text is named; the whole text is not.
+    EXPECT_EQ(RefusalTextCzech(std::get<TValueRefusal>(Bands("0603 4,753k", 5))),
+              "„4,753k“: Na 5 proužcích jsou jen 3 platné číslice. Nejbližší hodnoty, které lze "
+              "zvolit, jsou 4,75 kiloohmů a 4,76 kiloohmů.");
+    EXPECT_EQ(RefusalTextEnglish(std::get<TValueRefusal>(Bands("4,753k", 5))),
+              "5 bands show only 3 significant digits. The nearest values they show are "
+              "4,75 kiloohmů and 4,76 kiloohmů.");
+    EXPECT_EQ(RefusalTextEnglish(std::get<TValueRefusal>(ReadValueText("0805 0603"))),
+              "The text reads two ways: 805 Ω in a 0603 case, or 603 Ω in a 0805 case. Write the "
+              "value with its unit, for example '0805 Ω'.");
+    EXPECT_EQ(RefusalTextCzech(std::get<TValueRefusal>(ReadValueText("4k7\n10k\r\n\n1M"))),
+              "Text má 3 řádky, okno čte jednu hodnotu. Celý seznam součástek přečte odpornik "
+              "--list SOUBOR.");
+    EXPECT_EQ(RefusalTextCzech(std::get<TValueRefusal>(ReadValueText("4k7 10k"))),
+              "Text má dvě hodnoty, „4k7“ a „10k“. Napište jen jednu.");
+
     for (int reason = 0; reason < RefusalReasonCount; ++reason) {
         TValueRefusal refusal;
         refusal.reason = static_cast<TRefusalReason>(reason);
@@ -352,6 +530,10 @@ TEST(ValueText, Messages)
         refusal.below = TDecimal{1, 0};
         refusal.above = TDecimal{2, 0};
         refusal.given = TDecimal{3, 0};
+        refusal.part = TTextPart{0, 1, "x"};
+        refusal.other = TTextPart{2, 1, "y"};
+        refusal.readings = {TDecimal{1, 0}, TDecimal{2, 0}};
+        refusal.lineCount = 2;
         for (const std::string& text : {RefusalTextCzech(refusal), RefusalTextEnglish(refusal)}) {
             SCOPED_TRACE(text);
             EXPECT_EQ(text.find('{'), std::string::npos);

@@ -30,7 +30,7 @@ void TReadOnlyText::SetContextActions(const QList<QAction*>& actions)
 }
 
 void TReadOnlyText::SetEditing(std::function<QString()> text,
-                               std::function<bool(const QString&)> takeText)
+                               std::function<TEditVerdict(const QString&)> takeText)
 {
     lineText = std::move(text);
     take = std::move(takeText);
@@ -205,14 +205,27 @@ bool TReadOnlyText::EditorEvent(QEvent* event)
 void TReadOnlyText::TakeEdit()
 {
     taking = true;
-    const bool taken = take(editor->text());
+    const TEditVerdict verdict = take(editor->text());
     taking = false;
-    if (taken) {
+    if (verdict.taken) {
         CloseEditor();
         return;
     }
     editor->setFocus(Qt::OtherFocusReason);
-    editor->selectAll();
+    if (verdict.length <= 0) {
+        editor->selectAll();
+        return;
+    }
+    // From characters to the UTF-16 units that QLineEdit counts in.
+    const QString text = editor->text();
+    auto unitAt = [&text](int characters) {
+        int unit = 0;
+        for (; characters > 0 && unit < text.size(); --characters)
+            unit += text.at(unit).isHighSurrogate() && unit + 1 < text.size() ? 2 : 1;
+        return unit;
+    };
+    const int start = unitAt(verdict.start);
+    editor->setSelection(start, unitAt(verdict.start + verdict.length) - start);
 }
 
 void TReadOnlyText::CloseEditor()

@@ -11,8 +11,9 @@
 // font that a printable key opens holding that key's character, and F2,
 // Enter or a double-click over the line open holding the line's text. Enter
 // hands the text to the form, which takes it (the editor closes) or not
-// (it stays open with the text selected); Escape, or the keyboard leaving
-// it, closes it with nothing handed over.
+// (it stays open with the part of the text that the form names selected,
+// or else the whole text); Escape, or the keyboard leaving it, closes it
+// with nothing handed over.
 #pragma once
 
 #include "toolkit/controls/TControl.h"
@@ -23,6 +24,16 @@
 
 class QAction;
 class QLineEdit;
+
+// What the form says of an edited text: taken, or not, and then which part
+// of it is wrong, in characters (code points) of the text; none names the
+// whole text.
+struct TEditVerdict
+{
+    bool taken = false;
+    int start = 0;
+    int length = 0;
+};
 
 class TReadOnlyText : public TControl
 {
@@ -38,7 +49,8 @@ public:
 
     // text gives the line as it reads now; take is handed the edited text
     // and says whether it took it.
-    void SetEditing(std::function<QString()> text, std::function<bool(const QString&)> take);
+    void SetEditing(std::function<QString()> text,
+                    std::function<TEditVerdict(const QString&)> take);
 
     // Nothing while no editor is open.
     QLineEdit* Editor() const;
@@ -60,7 +72,7 @@ private:
 
     QList<QAction*> contextActions;
     std::function<QString()> lineText;
-    std::function<bool(const QString&)> take;
+    std::function<TEditVerdict(const QString&)> take;
     QLineEdit* editor = nullptr;
     bool watching = false;
     bool taking = false;
