@@ -4,6 +4,7 @@
 #include "reading/Utf8.h"
 #include "resources/Version.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <utility>
@@ -19,22 +20,26 @@ constexpr std::array<std::pair<std::string_view, TCommandLineRequest>, 3> Option
 constexpr std::string_view ValueOption = "--value";
 constexpr std::string_view BandsOption = "--bands";
 constexpr std::string_view ColorsOption = "--colors";
+constexpr std::string_view ListOption = "--list";
 
 constexpr char Usage[] =
     R"(Použití: odpornik [--help | --version]
          odpornik --value HODNOTA [--bands N]
          odpornik --colors BARVA...
+         odpornik --list [SOUBOR] [--bands N]
 Usage:   odpornik [--help | --version]
          odpornik --value VALUE [--bands N]
          odpornik --colors COLOUR...
+         odpornik --list [FILE] [--bands N]
 
 Odpornik určí hodnotu rezistoru podle jeho barevných proužků. Je to program
-s okny pro grafické prostředí (X11 nebo Wayland); nečte žádné soubory.
-S --value nebo --colors odpoví bez okna, jinak ostatní argumenty přehlíží.
+s okny pro grafické prostředí (X11 nebo Wayland); soubor čte jen s --list.
+S --value, --colors nebo --list odpoví bez okna, jinak ostatní argumenty
+přehlíží.
 Odpornik reads a resistor's value from its colour bands. It is a windowed
-program for a graphical desktop (X11 or Wayland); it takes no files. With
---value or --colors it answers without a window, else it passes over any
-other argument.
+program for a graphical desktop (X11 or Wayland); it reads a file only with
+--list. With --value, --colors or --list it answers without a window, else
+it passes over any other argument.
 
   -h, --help         vypíše tento návod a skončí / prints this help and exits
   --version          vypíše verzi a skončí / prints the version and exits
@@ -43,6 +48,10 @@ other argument.
   --bands N          počet proužků, 3 až 6 / the band count, 3 to 6
   --colors BARVA...  vypíše hodnotu 3 až 6 barev / prints the value of 3 to 6
                      colours (Žlutá, zluta, yellow)
+  --list [SOUBOR]    odpoví tabulkou CSV na každý řádek seznamu součástek ze
+                     souboru nebo ze standardního vstupu (bez souboru nebo -)
+                     / answers every row of a parts list from the file or
+                     standard input (no file, or -) with a CSV table
 
 Hodnota: 4k7, 4,7k, 4.7 kΩ, 4700, R47, 1M5, 2G2, 4.7meg, 4.7e3, případně
 s tolerancí (5%) a teplotním součinitelem (50 ppm/°C); malé m pro mega
@@ -52,6 +61,18 @@ The value: 4k7, 4,7k, 4.7 kΩ, 4700, R47, 1M5, 2G2, 4.7meg, 4.7e3, with an
 optional tolerance (5%) and temperature coefficient (50 ppm/°C); a lower-case
 m is refused, write M for mega. Without --bands: 6 bands with a temperature
 coefficient, 3 with 20%, else 4 for up to two significant digits, 5 for three.
+
+Seznam: CSV (UTF-8, čárky nebo středníky) se záhlavím, v němž je sloupec
+Value, Hodnota nebo Val, případně i Reference, Ref nebo Designator a Qty,
+Quantity nebo Počet; jinak jedna hodnota na řádek. Odpověď: CSV se sloupci
+Reference a Počet (má-li je seznam), Text, Proužky, Barvy, Hodnota, Řady E
+a Důvod (proč řádek nelze ukázat); takový řádek ohlásí i na chybový výstup.
+The list: CSV (UTF-8, commas or semicolons) with a header that has a Value,
+Hodnota or Val column, and optionally Reference, Ref or Designator and Qty,
+Quantity or Počet; else one value per line. The answer: CSV with the columns
+Reference and Počet (where the list has them), Text, Proužky (bands), Barvy
+(colours), Hodnota (value), Řady E (E series) and Důvod (why a row cannot be
+shown); such a row is reported on standard error as well.
 
 Příklady / examples:
   odpornik --value 4k7
@@ -63,9 +84,15 @@ Příklady / examples:
   odpornik --colors žlutá fialová černá hnědá hnědá
     R= 4,70 kiloohmů 1%
     řady E: E6, E12, E24, E192
+  odpornik --list soucastky.csv > barvy.csv
+  echo 220 | odpornik --list
+    Text,Proužky,Barvy,Hodnota,Řady E,Důvod
+    220,4,"Červená, Červená, Hnědá, Zlatá",R= 220 ohmů 5%,"E6, E12, E24",
 
-Návratový kód / exit code: 0; 1 hodnotu nelze ukázat / cannot be shown;
-  2 chybné použití / wrong use.
+Návratový kód / exit code: 0; 1 hodnotu nelze ukázat / cannot be shown (s
+  --list některý řádek / with --list, any row); 2 chybné použití / wrong use
+  (s --list i soubor, který nelze číst, nebo CSV bez sloupce hodnot / with
+  --list also a file that cannot be read, or CSV without a value column).
 )";
 
 constexpr char NoDesktop[] =
@@ -135,19 +162,48 @@ std::optional<TCommandLineRequest> HelpOrVersion(std::span<const std::string_vie
     return std::nullopt;
 }
 
-// With --value or --colors among the arguments: every argument must be one
-// of the program's.
-TCommandLine ReadValueOrColors(std::span<const std::string_view> arguments)
+std::string OptionOf(TCommandLineRequest request)
+{
+    switch (request) {
+    case rqValue:
+        return std::string(ValueOption);
+    case rqColors:
+        return std::string(ColorsOption);
+    case rqList:
+        return std::string(ListOption);
+    case rqRun:
+    case rqHelp:
+    case rqVersion:
+    case rqWrongUse:
+        break;
+    }
+    return {};
+}
+
+// A request after one read before: the same twice, or two that do not go
+// together (named in the order of the usage).
+TCommandLine SecondRequest(TCommandLineRequest before, TCommandLineRequest now)
+{
+    if (before == now) {
+        const std::string option = OptionOf(now);
+        return WrongUse(option + " je uvedeno dvakrát", option + " is given twice");
+    }
+    const std::string first = OptionOf(std::min(before, now));
+    const std::string second = OptionOf(std::max(before, now));
+    return WrongUse(first + " a " + second + " nejdou spolu",
+                    first + " and " + second + " do not go together");
+}
+
+// With --value, --colors or --list among the arguments: every argument must
+// be one of the program's.
+TCommandLine ReadOwnArguments(std::span<const std::string_view> arguments)
 {
     TCommandLine commandLine;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (IsOption(argument, ValueOption)) {
-            if (commandLine.request == rqValue)
-                return WrongUse("--value je uvedeno dvakrát", "--value is given twice");
-            if (commandLine.request == rqColors)
-                return WrongUse("--value a --colors nejdou spolu",
-                                "--value and --colors do not go together");
+            if (commandLine.request != rqRun)
+                return SecondRequest(commandLine.request, rqValue);
             const auto text = OptionText(arguments, i, ValueOption);
             if (!text)
                 return WrongUse("za --value chybí hodnota, například --value 4k7",
@@ -168,15 +224,24 @@ TCommandLine ReadValueOrColors(std::span<const std::string_view> arguments)
                                 "--bands takes a band count of 3 to 6, not '" + shown + "'");
             }
         } else if (argument == ColorsOption) {
-            if (commandLine.request == rqColors)
-                return WrongUse("--colors je uvedeno dvakrát", "--colors is given twice");
-            if (commandLine.request == rqValue)
-                return WrongUse("--value a --colors nejdou spolu",
-                                "--value and --colors do not go together");
+            if (commandLine.request != rqRun)
+                return SecondRequest(commandLine.request, rqColors);
             commandLine.request = rqColors;
             // The colours run up to the next option; no colour name starts with "-".
             while (i + 1 < arguments.size() && !arguments[i + 1].starts_with('-'))
                 commandLine.colors.emplace_back(arguments[++i]);
+        } else if (IsOption(argument, ListOption)) {
+            if (commandLine.request != rqRun)
+                return SecondRequest(commandLine.request, rqList);
+            commandLine.request = rqList;
+            // The file may be left out: the next argument is the file unless
+            // it is an option ("-" alone is standard input).
+            std::optional<std::string_view> file = AttachedText(argument, ListOption);
+            if (!file && i + 1 < arguments.size() &&
+                (arguments[i + 1] == "-" || !arguments[i + 1].starts_with('-')))
+                file = arguments[++i];
+            if (file && *file != "-")
+                commandLine.file = std::string(*file);
         } else {
             return UnknownArgument(argument);
         }
@@ -198,8 +263,8 @@ TCommandLine ReadValueOrColors(std::span<const std::string_view> arguments)
 
 TCommandLine ReadCommandLine(int argc, const char* const* argv)
 {
-    // Nothing after "--" counts: it is passed over, or, with --value or
-    // --colors, not an argument of theirs.
+    // Nothing after "--" counts: it is passed over, or, with --value,
+    // --colors or --list, not an argument of theirs.
     std::vector<std::string_view> arguments;
     bool afterDashes = false;
     for (int i = 1; i < argc; ++i) {
@@ -216,18 +281,21 @@ TCommandLine ReadCommandLine(int argc, const char* const* argv)
         return commandLine;
     }
     bool own = false;
-    for (const std::string_view argument : arguments)
-        own = own || IsOption(argument, ValueOption) || argument == ColorsOption;
+    for (const std::string_view argument : arguments) {
+        own = own || IsOption(argument, ValueOption) || argument == ColorsOption ||
+              IsOption(argument, ListOption);
+    }
     if (!own) {
         for (const std::string_view argument : arguments) {
             if (IsOption(argument, BandsOption))
-                return WrongUse("--bands patří k --value", "--bands goes with --value");
+                return WrongUse("--bands patří k --value nebo --list",
+                                "--bands goes with --value or --list");
         }
         return TCommandLine{};
     }
     if (afterDashes)
         return UnknownArgument("--");
-    return ReadValueOrColors(arguments);
+    return ReadOwnArguments(arguments);
 }
 
 TCommandLineAnswer AnswerCommandLine(const TCommandLine& commandLine)
@@ -251,6 +319,7 @@ TCommandLineAnswer AnswerCommandLine(const TCommandLine& commandLine)
         answer.exitCode = ExitWrongUse;
         break;
     case rqRun:
+    case rqList: // streamed as it is read: AnswerPartsList
         break;
     }
     return answer;

@@ -1,11 +1,12 @@
 // What the program says on its command line, without a window and without
 // a desktop: --help (or -h), --version, and the colour code both ways,
 // --value TEXT [--bands N] (the colours of a value) and --colors COLOUR...
-// (the value of colours).
+// (the value of colours), and --list [FILE] [--bands N] (the colours of
+// every row of a parts list, from the file or standard input; PartsList.h).
 //
-// Without --value and --colors the program opens its window: every other
-// argument is passed over, and Qt's own (-platform, -display and the like)
-// are Qt's. With either of them the whole command line is the program's,
+// Without --value, --colors and --list the program opens its window: every
+// other argument is passed over, and Qt's own (-platform, -display and the
+// like) are Qt's. With any of them the whole command line is the program's,
 // and an argument it does not know is a wrong use.
 #pragma once
 
@@ -22,6 +23,7 @@ enum TCommandLineRequest {
     rqVersion,
     rqValue,
     rqColors,
+    rqList,
     rqWrongUse
 };
 
@@ -31,16 +33,21 @@ struct TCommandLine
     std::string value;               // --value's text
     std::optional<int> bandCount;    // --bands, 3 to 6
     std::vector<std::string> colors; // --colors' names, 3 to 6 of them
+    std::optional<std::string> file; // --list's file; none for standard input
     std::string wrongUse;            // what is wrong, one line, Czech then English
 };
 
 // Exit codes.
 constexpr int ExitDone = 0;
-constexpr int ExitCannotShow = 1; // also: no desktop to open the window on
-constexpr int ExitWrongUse = 2;
+constexpr int ExitCannotShow = 1; // also: no desktop to open the window on;
+                                  // with --list, a row that cannot be shown
+constexpr int ExitWrongUse = 2;   // also: a list that cannot be read, a CSV
+                                  // header without a value column
 
 // The first of --help, -h and --version decides wherever it stands, unless
 // it is the text that --value or --bands takes; none after "--" counts.
+// --list takes the next argument for its file unless it begins with "-"
+// ("-" alone is standard input, as no file is).
 TCommandLine ReadCommandLine(int argc, const char* const* argv);
 
 struct TCommandLineAnswer
@@ -50,7 +57,8 @@ struct TCommandLineAnswer
     int exitCode = ExitDone;
 };
 
-// The answer to every request but Run.
+// The answer to every request but Run and List (which AnswerPartsList
+// streams).
 TCommandLineAnswer AnswerCommandLine(const TCommandLine& commandLine);
 
 // The usage, Czech then English, ending in a newline.

@@ -1,5 +1,6 @@
 // Odpornik: reads a resistor's value from its colour bands.
 #include "app/CommandLine.h"
+#include "app/PartsList.h"
 #include "app/TMain.h"
 #include "resources/Version.h"
 #include "toolkit/accessibility/Accessibility.h"
@@ -26,6 +27,9 @@ int main(int argc, char* argv[])
         utf8Arguments.push_back(argument.c_str());
     const TCommandLine commandLine =
         ReadCommandLine(static_cast<int>(utf8Arguments.size()), utf8Arguments.data());
+    // A parts list is answered row by row as it is read, in whatever length.
+    if (commandLine.request == rqList)
+        return AnswerPartsList(commandLine.file, commandLine.bandCount);
     if (commandLine.request != rqRun) {
         const TCommandLineAnswer answer = AnswerCommandLine(commandLine);
         WriteToConsole(TConsoleStream::Output, answer.output);

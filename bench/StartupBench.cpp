@@ -15,7 +15,10 @@
 //
 // With --command-line it times the program's answer to a value
 // (PROGRAM --value 4k7) against its answer to --version, which starts nothing
-// but prints a line: the value's answer must not start a window system.
+// but prints a line: the value's answer must not start a window system. Then
+// it times the answer to a parts list of 100,000 rows (PROGRAM --list FILE,
+// the list written here first) against 100 answers to a value: a list must
+// cost less than starting the program for each of a hundred of its values.
 #include "BenchTable.h"
 
 #include <poll.h>
@@ -33,6 +36,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -181,7 +185,7 @@ std::string RunCapturing(const std::vector<std::string>& command, TMapWatch* wat
         else if (waitingFor[1].revents && watch)
             watch->Read();
         if (waitingFor[0].revents) {
-            char buffer[512];
+            char buffer[64 * 1024]; // a parts list's answer is megabytes long
             const ssize_t got = read(pipeEnds[0], buffer, sizeof buffer);
             if (got <= 0)
                 break;
@@ -264,8 +268,35 @@ double Milliseconds(const timeval& time)
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
 }
 
+constexpr int ListRows = 100'000;
+
+// A parts list as a schematic tool exports it, of ListRows rows: quoted
+// fields, references, quantities, and typical values written the ways
+// parts lists write them. Returns its file name.
+std::string WritePartsList()
+{
+    constexpr const char* Values[] = {
+        "4k7",     "10k",          "100R",    "1k",   "2k2",    "47k",
+        "4,7k",    "R47",          "1M5",     "330",  "10k 1%", "4k75",
+        "100k 5%", "12k 1% 50ppm", "47k 20%", "220R", "68k",    "1k5",
+        "3.3k",    "4.7 kΩ",       "22 ohm",  "1,2k", "560",    "R= 4,7 kiloohmů 5%",
+    };
+    const std::string name = "/tmp/odpornik-bench-list." + std::to_string(getpid()) + ".csv";
+    std::ofstream file(name, std::ios::binary);
+    file << "\"Reference\",\"Value\",\"Footprint\",\"Qty\"\n";
+    constexpr int ValueCount = static_cast<int>(std::size(Values));
+    for (int row = 0; row < ListRows; ++row) {
+        file << "\"R" << row + 1 << "\",\"" << Values[row % ValueCount]
+             << "\",\"Resistor_SMD:R_0603_1608Metric\",\"1\"\n";
+    }
+    if (!file.flush())
+        Fail("cannot write " + name);
+    return name;
+}
+
 // The answer to a value on the command line against the answer to
-// --version: wall time, processor time and instructions.
+// --version: wall time, processor time and instructions; then a parts list
+// against a hundred values.
 int BenchCommandLine(const std::string& program, int runs, bool callgrind)
 {
     const std::vector<std::string> value = {program, "--value", "4k7"};
@@ -307,6 +338,28 @@ int BenchCommandLine(const std::string& program, int runs, bool callgrind)
         ReportRow("command line --value 4k7 vs --version (M instr.)", Instructions(value) / 1e6,
                   Instructions(version) / 1e6, 1.10);
     }
+
+    const std::string listFile = WritePartsList();
+    const std::vector<std::string> list = {program, "--list", listFile};
+    std::vector<double> listWall, listProcessor;
+    for (int run = 0; run < runs; ++run) {
+        rusage usage{};
+        long long started = 0;
+        const std::string output = RunCapturing(list, nullptr, usage, started);
+        listWall.push_back(static_cast<double>(MonotonicNow() - started) / 1e6);
+        listProcessor.push_back(Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime));
+        if (std::count(output.begin(), output.end(), '\n') != ListRows + 1) {
+            std::remove(listFile.c_str());
+            Fail(program + " --list did not answer every row");
+        }
+    }
+    std::remove(listFile.c_str());
+    const double rowsPerSecond = ListRows / (Median(listWall) / 1e3);
+    ReportRow("--list rows/s vs --value answers/s", rowsPerSecond, 1e3 / Median(valueWall));
+    ReportRow("--list 100,000 rows vs 100 --value 4k7 (ms)", Median(listWall),
+              100 * Median(valueWall), 1.00);
+    ReportRow("--list 100,000 rows vs 100 --value 4k7, CPU (ms)", Median(listProcessor),
+              100 * Median(valueProcessor), 1.00);
     return 0;
 }
 

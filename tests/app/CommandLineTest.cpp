@@ -1,9 +1,11 @@
 // Which command-line arguments the program answers, which it passes over,
 // and what it answers.
 #include "app/CommandLine.h"
+#include "app/PartsList.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,10 @@ TEST(CommandLine, OptionsAndWhatIsPassedOver)
         {"help wins over value", {"--value", "4k7", "--help"}, rqHelp},
         {"help as the value's text", {"--value", "--help"}, rqValue},
         {"colours", {"--colors", "red", "red", "red"}, rqColors},
+        {"list from standard input", {"--list"}, rqList},
+        {"list from a file", {"--list", "parts.csv"}, rqList},
+        {"help wins over list", {"--list", "--help"}, rqHelp},
+        {"no --list after --", {"--", "--list"}, rqRun},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Read(c.arguments).request, c.request) << c.name;
@@ -59,8 +65,36 @@ TEST(CommandLine, WhatValueAndColoursTake)
     EXPECT_EQ(colors.colors, (std::vector<std::string>{"Žlutá", "fialova", "RED"}));
 }
 
-// With --value or --colors the command line is the program's own: whatever
-// it does not know is a wrong use, and says so in both languages.
+// --list's file may be left out, or be "-": standard input either way.
+TEST(CommandLine, WhatListTakes)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<const char*> arguments;
+        std::optional<std::string> file;
+        std::optional<int> bandCount;
+    } cases[] = {
+        {"no file", {"--list"}, std::nullopt, std::nullopt},
+        {"a file", {"--list", "parts.csv"}, "parts.csv", std::nullopt},
+        {"standard input named", {"--list", "-"}, std::nullopt, std::nullopt},
+        {"attached", {"--list=Součástky.csv"}, "Součástky.csv", std::nullopt},
+        {"standard input attached", {"--list=-"}, std::nullopt, std::nullopt},
+        {"bands before", {"--bands", "5", "--list", "parts.csv"}, "parts.csv", 5},
+        {"bands after no file", {"--list", "--bands", "6"}, std::nullopt, 6},
+        {"bands after -", {"--list", "-", "--bands=3"}, std::nullopt, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TCommandLine commandLine = Read(c.arguments);
+        EXPECT_EQ(commandLine.request, rqList) << commandLine.wrongUse;
+        EXPECT_EQ(commandLine.file, c.file);
+        EXPECT_EQ(commandLine.bandCount, c.bandCount);
+    }
+}
+
+// With --value, --colors or --list the command line is the program's own:
+// whatever it does not know is a wrong use, and says so in both languages.
 TEST(CommandLine, WrongUse)
 {
     const struct
@@ -74,10 +108,17 @@ TEST(CommandLine, WrongUse)
         {"two bands", {"--value", "4k7", "--bands", "2"}, "3 to 6, not '2'"},
         {"seven bands", {"--value", "4k7", "--bands=7"}, "3 to 6, not '7'"},
         {"bands as a word", {"--value", "4k7", "--bands", "four"}, "not 'four'"},
-        {"bands without value", {"--bands", "4"}, "--bands goes with --value"},
+        {"bands without value", {"--bands", "4"}, "--bands goes with --value or --list"},
         {"value twice", {"--value", "1k", "--value", "2k"}, "given twice"},
         {"value and colours", {"--value", "1k", "--colors", "red", "red", "red"}, "together"},
         {"bands with colours", {"--colors", "red", "red", "red", "--bands", "3"}, "number of"},
+        {"list and value", {"--list", "--value", "4k7"}, "--value and --list do not go together"},
+        {"colours and list",
+         {"--colors", "red", "red", "red", "--list"},
+         "--colors and --list do not go together"},
+        {"list twice", {"--list", "a.csv", "--list"}, "--list is given twice"},
+        {"two files", {"--list", "a.csv", "b.csv"}, "unknown argument 'b.csv'"},
+        {"an option for a file", {"--list", "-x"}, "unknown argument '-x'"},
         {"two colours", {"--colors", "red", "red"}, "3 to 6 colours, not 2"},
         {"seven colours", {"--colors", "a", "b", "c", "d", "e", "f", "g"}, "not 7"},
         {"no colours", {"--colors"}, "not 0"},
@@ -269,6 +310,19 @@ TEST(CommandLine, HelpAndVersion)
             const std::string line = output.substr(start, end - start + 1);
             EXPECT_NE(help.output.find("    " + line), std::string::npos) << line;
         }
+    }
+    // And the list's: echo 220 | odpornik --list
+    std::string list;
+    TPartsListReader reader(std::nullopt,
+                            [&list](const TPartsListAnswer& answer) { list += answer.output; });
+    reader.Read("220\n");
+    reader.Finish();
+    EXPECT_NE(help.output.find("  echo 220 | odpornik --list\n"), std::string::npos);
+    std::size_t start = 0;
+    for (std::size_t end = list.find('\n'); end != std::string::npos;
+         start = end + 1, end = list.find('\n', start)) {
+        const std::string line = list.substr(start, end - start + 1);
+        EXPECT_NE(help.output.find("    " + line), std::string::npos) << line;
     }
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program's command line, run without any display: --help,
-# --version, --value and --colors answer without one (they open no window),
-# and anything else without a display gets one line saying that a graphical
-# desktop is needed and exit code 1, not Qt's abort.
+# --version, --value, --colors and --list answer without one (they open no
+# window), and anything else without a display gets one line saying that a
+# graphical desktop is needed and exit code 1, not Qt's abort.
 #
 #   command-line.sh PROGRAM VERSION
 set -euo pipefail
@@ -17,7 +17,8 @@ fail() {
 out=$(mktemp)
 err=$(mktemp)
 runtime=$(mktemp -d)
-trap 'rm -f "$out" "$err"; rm -rf "$runtime"' EXIT
+lists=$(mktemp -d)
+trap 'rm -f "$out" "$err"; rm -rf "$runtime" "$lists"' EXIT
 # Runs the program with no display at all and the given environment; sets
 # $status, and the program's stdout and stderr are in $out and $err.
 run() { # environment and arguments, as for env
@@ -33,7 +34,7 @@ for help in --help -h; do
     run "$program" "$help"
     expect "$help" 0
     [ ! -s "$err" ] || fail "$help wrote to stderr: $(cat "$err")"
-    for word in "Použití:" "Usage:" "--help" "--version" "--value" "--bands" "--colors"; do
+    for word in "Použití:" "Usage:" "--help" "--version" "--value" "--bands" "--colors" "--list"; do
         grep -q -- "$word" "$out" || fail "$help says nothing of '$word': $(cat "$out")"
     done
 done
@@ -87,12 +88,122 @@ refuses "a colour its band does not offer" 1 "band 1 of 3 has no black" --colors
 refuses "invalid UTF-8 as a colour" 1 "not a band colour" --colors $'\xc5' red red
 refuses "no value" 2 "needs a value" --value
 refuses "--bands 7" 2 "3 to 6, not '7'" --value 4k7 --bands 7
-refuses "--bands alone" 2 "goes with --value" --bands 4
+refuses "--bands alone" 2 "goes with --value or --list" --bands 4
+refuses "--list with --value" 2 "do not go together" --list --value 4k7
 refuses "two colours" 2 "3 to 6 colours, not 2" --colors red red
 # With --value the command line is the program's own: Qt's options too are
 # unknown there.
 refuses "Qt's option with --value" 2 "unknown argument '-platform'" \
     --value 4k7 -platform offscreen
+
+# A parts list, from a file or standard input, answered as CSV on standard
+# output, a row for each row; a row that cannot be read gets a line on
+# standard error, and the exit code is 1.
+parts_list=$(dirname "$0")/parts-list.csv
+read_rows='Reference,Počet,Text,Proužky,Barvy,Hodnota,Řady E,Důvod
+"R1,R5",2,4k7,4,"Žlutá, Fialová, Červená, Zlatá","R= 4,7 kiloohmů 5%","E6, E12, E24, E192",
+R2,1,10k,4,"Hnědá, Černá, Oranžová, Zlatá",R= 10 kiloohmů 5%,"E6, E12, E24, E48, E96, E192",
+R3,1,4k75,5,"Žlutá, Fialová, Zelená, Hnědá, Hnědá","R= 4,75 kiloohmů 1%","E96, E192",
+R4,1,1M5,4,"Hnědá, Zelená, Zelená, Zlatá","R= 1,5 Megaohmů 5%","E6, E12, E24, E96, E192",
+"R6,R7,R8",3,R47,4,"Žlutá, Fialová, Stříbrná, Zlatá","R= ,47 ohmů 5%","E6, E12, E24, E192",'
+# The capacitor's row: its text, four empty fields and the reason.
+capacitor='^"C1,C2",2,100n,,,,,.'
+run "$program" --list "$parts_list"
+expect "--list FILE" 1
+[ "$(grep -v -- "$capacitor" "$out")" = "$read_rows" ] || fail "--list FILE printed: $(cat "$out")"
+[ "$(grep -c -- "$capacitor" "$out")" -eq 1 ] || fail "--list FILE: no refused capacitor: $(cat "$out")"
+[ "$(wc -l <"$err")" -eq 1 ] || fail "--list FILE: not one line on stderr: $(cat "$err")"
+grep -q "^odpornik: řádek 2: .* / line 2: ." "$err" || fail "--list FILE: $(cat "$err")"
+cp "$out" "$lists/answer.out"
+cp "$err" "$lists/answer.err"
+# The same list from standard input, with a byte-order mark and CRLF, and
+# by a name in UTF-8.
+printf '\xEF\xBB\xBF' >"$lists/crlf.csv"
+sed 's/$/\r/' "$parts_list" >>"$lists/crlf.csv"
+cp "$parts_list" "$lists/Součástky.csv"
+same_answer() { # what
+    expect "$1" 1
+    cmp -s "$out" "$lists/answer.out" || fail "$1 printed: $(cat "$out")"
+    cmp -s "$err" "$lists/answer.err" || fail "$1 said: $(cat "$err")"
+}
+run "$program" --list - <"$parts_list"
+same_answer "--list -"
+run "$program" --list <"$parts_list"
+same_answer "--list without a file"
+run "$program" --list <"$lists/crlf.csv"
+same_answer "--list with a byte-order mark and CRLF"
+run "$program" --list "$lists/Součástky.csv"
+same_answer "--list with a file named in UTF-8"
+# A value per line, every one read: exit code 0, nothing on stderr.
+printf '4k7\n\n10k 1%% 50ppm\n' >"$lists/values.txt"
+run "$program" --list --bands 6 <"$lists/values.txt"
+expect "--list --bands 6" 0
+[ "$(cat "$out")" = 'Text,Proužky,Barvy,Hodnota,Řady E,Důvod
+4k7,6,"Žlutá, Fialová, Černá, Hnědá, Hnědá, Hnědá","R= 4,70 kiloohmů 1% 100 ppm/°C","E6, E12, E24, E192",
+10k 1% 50ppm,6,"Hnědá, Černá, Černá, Červená, Hnědá, Červená","R= 10,0 kiloohmů 1% 50 ppm/°C","E6, E12, E24, E48, E96, E192",' ] ||
+    fail "--list --bands 6 printed: $(cat "$out")"
+[ ! -s "$err" ] || fail "--list --bands 6 wrote to stderr: $(cat "$err")"
+# Bytes that are not UTF-8 refuse their row alone.
+printf '4k7\n4\3777\n10k\n' >"$lists/bad-bytes.txt"
+run "$program" --list "$lists/bad-bytes.txt"
+expect "--list with bytes that are not UTF-8" 1
+[ "$(wc -l <"$out")" -eq 4 ] && grep -q '^4k7,4,' "$out" && grep -q '^4�7,,,,,.' "$out" &&
+    grep -q '^10k,4,' "$out" || fail "--list with bytes that are not UTF-8 printed: $(cat "$out")"
+grep -q "^odpornik: řádek 2: .* / line 2: ." "$err" && [ "$(wc -l <"$err")" -eq 1 ] ||
+    fail "--list with bytes that are not UTF-8 said: $(cat "$err")"
+# What cannot be read at all: one line, exit code 2, nothing on stdout.
+list_refused() { # what, a word of the English half, arguments
+    local what=$1 word=$2
+    shift 2
+    run "$program" "$@"
+    expect "$what" 2
+    [ ! -s "$out" ] || fail "$what: stdout got $(cat "$out")"
+    [ "$(wc -l <"$err")" -eq 1 ] || fail "$what: not one line: $(cat "$err")"
+    grep -qF -- "$word" "$err" || fail "$what: $(cat "$err")"
+    grep -q "^odpornik: .* / " "$err" || fail "$what: $(cat "$err")"
+}
+list_refused "--list of a file that does not exist" "the file '$lists/chybí.csv' does not exist" \
+    --list "$lists/chybí.csv"
+list_refused "--list of a folder" "'$lists' is a folder, not a file" --list "$lists"
+printf 'Ref;Qty;Footprint\nR1;1;R_0603\n' >"$lists/no-value.csv"
+list_refused "--list with no value column" "no Value, Hodnota or Val column; it has 'Ref', 'Qty', 'Footprint'" \
+    --list "$lists/no-value.csv"
+# A line of 10 MB, and 100,000 lines: read in chunks and answered as they
+# come, so the program's peak memory is about that of a list of one line.
+peak_kib() { # list, arguments: the program's peak resident set size
+    /usr/bin/python3 -c '
+import resource, subprocess, sys
+with open(sys.argv[1], "rb") as given:
+    subprocess.run(sys.argv[2:], stdin=given, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$@"
+}
+{
+    echo 4k7
+    head -c 10000000 /dev/zero | tr '\0' 4
+    echo
+    echo 10k
+} >"$lists/long-line.txt"
+awk 'BEGIN { for (i = 0; i < 100000; i++) print "4k7" }' >"$lists/long-list.txt"
+run "$program" --list "$lists/long-line.txt"
+expect "--list with a line of 10 MB" 1
+[ "$(wc -l <"$out")" -eq 4 ] && [ "$(wc -c <"$out")" -lt 1000 ] && grep -q '^10k,4,' "$out" ||
+    fail "--list with a line of 10 MB printed $(wc -l <"$out") lines, $(wc -c <"$out") bytes"
+grep -q "^odpornik: řádek 2: .* / line 2: ." "$err" || fail "--list with a line of 10 MB: $(cat "$err")"
+run "$program" --list "$lists/long-list.txt"
+expect "--list of 100,000 lines" 0
+[ "$(wc -l <"$out")" -eq 100001 ] || fail "--list of 100,000 lines printed $(wc -l <"$out") lines"
+# AddressSanitizer keeps freed memory in quarantine and adds its own shadow,
+# so the resident set says nothing about the program there.
+if ldd "$program" | grep -q libasan; then
+    echo "(peak memory of --list not compared under AddressSanitizer)"
+else
+    one_line=$(peak_kib "$lists/values.txt" "$program" --list)
+    for list in long-line long-list; do
+        peak=$(peak_kib "$lists/$list.txt" "$program" --list)
+        [ "$peak" -lt $((one_line + 4096)) ] ||
+            fail "--list of $list.txt: peak memory $peak KiB against $one_line KiB for a short list"
+    done
+fi
 
 # Nothing to show a window on, with any arguments, and with the user's
 # choice of a platform that needs a display as well.
@@ -140,4 +251,4 @@ done
 status=0
 env DISPLAY=:$free_display QT_QPA_PLATFORM=offscreen timeout 3 "$program" >"$out" 2>"$err" || status=$?
 [ "$status" -eq 124 ] || fail "offscreen with an unreachable DISPLAY ended with $status: $(cat "$err")"
-echo "PASS: --help, --version, --value, --colors, and a clear word without a display or with one that does not answer"
+echo "PASS: --help, --version, --value, --colors, --list, and a clear word without a display or with one that does not answer"
