@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows program's command line under Wine, without any display: its
-# answers to --version, --value and --colors, and its refusals, are those of
-# the Linux build, byte for byte (UTF-8 into a pipe, "Žlutá" and all), with
-# the same exit codes.
+# answers to --version, --value, --colors and --list, and its refusals, are
+# those of the Linux build, byte for byte (UTF-8 into a pipe, "Žlutá" and
+# all), with the same exit codes: a parts list read from a file with a Czech
+# name and from standard input, CRLF and all.
 #
 #   command-line-under-wine.sh ZIP LINUX_PROGRAM WORKDIR
 set -euo pipefail
@@ -46,22 +47,38 @@ cases=(
     "--value|10k 1% 50ppm"
     "--value|4,75k|--bands|4"
     "--value|4m7"
+    "--value|RES 10K OHM 5% 1/4W AXIAL"
+    "--value|4k7 10k"
+    "--value|180G"
     "--colors|žlutá|fialová|černá|hnědá|hnědá"
     "--colors|yellow|violet|red|gold"
     "--colors|cerna|cerna|cerna"
     "--bands|7"
     "--value"
+    "--list|součástky.csv"
+    "--list|součástky.csv|--bands|6"
+    "--list|chybí.csv"
+    "--list|."
+    "--list|-"
 )
+# Both programs read the lists by relative names, from the work folder,
+# which Wine reaches through a drive of its own.
+cp "$root/tests/app/parts-list.csv" "$work/součástky.csv"
+cd "$work"
+printf 'Value;Ref\r\n4k7 J;R1\r\n10k 1%%;"R2;R4"\r\n0R;R3\r\n' >"$work/stdin.csv"
 checked=0
 for case in "${cases[@]}"; do
     IFS='|' read -r -a arguments <<<"$case"
+    input=/dev/null
+    [ "${arguments[*]}" = "--list -" ] && input=$work/stdin.csv
     linux_status=0
     windows_status=0
     bounded 20 "the Linux program with ${arguments[*]}" \
-        "$linux_program" "${arguments[@]}" >"$work/linux.out" 2>"$work/linux.err" || linux_status=$?
+        "$linux_program" "${arguments[@]}" <"$input" >"$work/linux.out" 2>"$work/linux.err" ||
+        linux_status=$?
     bounded 60 "the Windows program under Wine with ${arguments[*]}" \
-        wine "$windows_program" "${arguments[@]}" >"$work/windows.out" 2>"$work/windows.err" ||
-        windows_status=$?
+        wine "$windows_program" "${arguments[@]}" <"$input" >"$work/windows.out" \
+        2>"$work/windows.err" || windows_status=$?
     # Wine's own words on standard error (a missing 32-bit Wine) are not the
     # program's: only the program's lines, which start with its name.
     grep '^odpornik:' "$work/windows.err" >"$work/windows.err.own" || true
