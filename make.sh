@@ -11,6 +11,12 @@
 #   ./make.sh windows  installs what is missing, builds Qt for Windows when its
 #                    cache is missing, then the Windows program, its zip and
 #                    its installer in build-windows/
+#   ./make.sh fuzz [SECONDS | -runs=N]
+#                    installs clang and libFuzzer, builds the value-text fuzz
+#                    target in build-fuzz/ (no Qt), fuzzes it from the corpus
+#                    in tests/fuzz/corpus/ for SECONDS, or N inputs (default
+#                    10 million), and merges what reached new code back into
+#                    that corpus
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -52,6 +58,53 @@ build_windows() {
 
 if [ "$action" = windows ]; then
     build_windows
+    exit 0
+fi
+
+# The value-text reader fuzzed with libFuzzer under AddressSanitizer and
+# UndefinedBehaviorSanitizer (tests/fuzz/ValueTextFuzz.cpp says what each
+# input is checked for). New inputs collect in build-fuzz/found; those that
+# reach code the corpus did not are merged into the corpus, which stays small.
+fuzz() { # [SECONDS | -runs=N]
+    local length=${1:--runs=10000000}
+    case "$length" in
+    -runs=[0-9]*) ;;
+    [0-9]*) length=-max_total_time=$length ;;
+    *)
+        echo "usage: $0 fuzz [SECONDS | -runs=N]" >&2
+        exit 2
+        ;;
+    esac
+    scripts/install-deps.sh fuzz
+    CC=clang CXX=clang++ configure build-fuzz -S . -B build-fuzz -G Ninja \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DODPORNIK_FUZZ=ON -DBUILD_TESTING=OFF
+    cmake --build build-fuzz --target value_text_fuzz
+    local fuzzer=build-fuzz/tests/fuzz/value_text_fuzz corpus=tests/fuzz/corpus
+    local found=build-fuzz/found log=build-fuzz/fuzz.log
+    mkdir -p "$found" build-fuzz/failures
+    local before
+    before=$(find "$corpus" -type f | wc -l)
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    echo "== Fuzzing the value-text reader ($length), log in $log"
+    # 64 characters of up to 4 bytes each, and more, to pass the limit.
+    local status=0
+    "$fuzzer" "$length" -max_len=512 -timeout=10 -dict=tests/fuzz/value-text.dict \
+        -artifact_prefix=build-fuzz/failures/ -print_final_stats=1 "$found" "$corpus" \
+        >"$log" 2>&1 || status=$?
+    local runs speed
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+    if [ "$status" -ne 0 ]; then
+        grep -E '^value text |^==[0-9]+== ?ERROR|runtime error|^SUMMARY|Test unit written' "$log" >&2 || tail -n 30 "$log" >&2
+        echo "FAIL: the fuzzer stopped on an input (exit code $status); it is in build-fuzz/failures/, the whole report in $log" >&2
+        exit 1
+    fi
+    "$fuzzer" -merge=1 -max_len=512 -timeout=10 "$corpus" "$found" >>"$log" 2>&1
+    echo "PASS: ${runs:-?} inputs, ${speed:-?} per second; corpus $before files before, $(find "$corpus" -type f | wc -l) after the merge"
+}
+
+if [ "$action" = fuzz ]; then
+    fuzz "${@:2}"
     exit 0
 fi
 
@@ -116,7 +169,7 @@ bench)
     exec bench/run-bench.sh "$build" 15 "$windows_build"
     ;;
 *)
-    echo "usage: $0 run|test|bench|windows" >&2
+    echo "usage: $0 run|test|bench|windows|fuzz" >&2
     exit 2
     ;;
 esac

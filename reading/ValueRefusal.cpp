@@ -160,34 +160,57 @@ std::string OfferedText(const TValueRefusal& refusal)
     }
 }
 
-void Fill(std::string& text, std::string_view blank, const std::string& value)
+struct TBlank
 {
-    for (std::size_t at = text.find(blank); at != std::string::npos; at = text.find(blank, at))
-        text.replace(at, blank.size(), value);
+    std::string_view name;
+    std::string value;
+};
+
+// The message with its blanks filled in one pass over the message alone: a
+// value is never searched again, as the user's own text may hold "{part}".
+std::string Filled(std::string_view message, const std::vector<TBlank>& blanks)
+{
+    std::string text;
+    for (std::size_t at = 0; at < message.size();) {
+        const TBlank* found = nullptr;
+        for (const TBlank& blank : blanks) {
+            if (message.substr(at).starts_with(blank.name))
+                found = &blank;
+        }
+        if (!found) {
+            text += message[at++];
+            continue;
+        }
+        text += found->value;
+        at += found->name.size();
+    }
+    return text;
 }
 
 std::string RefusalText(const TValueRefusal& refusal, TLanguage language)
 {
     const TMessageRow& row = Messages[refusal.reason];
-    std::string text(language == lgCzech ? row.czech : row.english);
     auto shown = [&](const std::optional<TDecimal>& value) {
         return value ? ShownValue(*value, refusal.bandCount) : std::string();
     };
-    Fill(text, "{bands}", std::to_string(refusal.bandCount));
-    Fill(text, "{digits}", std::to_string(DigitCount(refusal.bandCount)));
-    Fill(text, "{below}", shown(refusal.below));
-    Fill(text, "{above}", shown(refusal.above));
-    Fill(text, "{given}", GivenText(refusal));
-    Fill(text, "{offered}", OfferedText(refusal));
-    Fill(text, "{part}", refusal.part ? refusal.part->text : std::string());
-    Fill(text, "{other}", refusal.other ? refusal.other->text : std::string());
     auto reading = [&](std::size_t i) {
         return i < refusal.readings.size() ? DecimalCommaText(refusal.readings[i]) + " Ω"
                                            : std::string();
     };
-    Fill(text, "{first}", reading(0));
-    Fill(text, "{second}", reading(1));
-    Fill(text, "{lines}", LineCountText(refusal.lineCount, language));
+    std::string text = Filled(language == lgCzech ? row.czech : row.english,
+                              {
+                                  {"{bands}", std::to_string(refusal.bandCount)},
+                                  {"{digits}", std::to_string(DigitCount(refusal.bandCount))},
+                                  {"{below}", shown(refusal.below)},
+                                  {"{above}", shown(refusal.above)},
+                                  {"{given}", GivenText(refusal)},
+                                  {"{offered}", OfferedText(refusal)},
+                                  {"{part}", refusal.part ? refusal.part->text : std::string()},
+                                  {"{other}", refusal.other ? refusal.other->text : std::string()},
+                                  {"{first}", reading(0)},
+                                  {"{second}", reading(1)},
+                                  {"{lines}", LineCountText(refusal.lineCount, language)},
+                              });
     // A message that does not name the part itself names it first, where
     // the text holds more than that part.
     if (refusal.part && refusal.partAmongOthers && !Names(row, language, "{part}") &&

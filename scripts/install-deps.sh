@@ -4,6 +4,8 @@
 #
 #   install-deps.sh run          what building and running the program need
 #   install-deps.sh [ARGUMENT...] that and everything the tests need
+#   install-deps.sh fuzz         only what fuzzing the value-text reader needs
+#                                (./make.sh fuzz): clang, no Qt, no test tools
 #
 # Packages named as arguments are installed as well (./make.sh bench: valgrind);
 # the argument "windows" stands for those of the Windows build and its tests.
@@ -20,6 +22,15 @@ run_packages=(
 )
 if [ "${1:-}" = run ]; then
     install_missing "${run_packages[@]}"
+    exit 0
+fi
+# Fuzzing the value-text reader (./make.sh fuzz): clang with libFuzzer, the
+# sanitizers' runtimes (libclang-rt-14-dev, which clang only recommends) and
+# llvm-symbolizer (llvm-14) for readable stacks in a report, and CMake to build
+# the reader alone, without Qt.
+fuzz_packages=(clang libclang-rt-14-dev libfuzzer-14-dev llvm-14 cmake ninja-build)
+if [ "${1:-}" = fuzz ]; then
+    install_missing "${fuzz_packages[@]}"
     exit 0
 fi
 

@@ -523,6 +523,30 @@ TEST(ValueText, Messages)
     EXPECT_EQ(RefusalTextCzech(std::get<TValueRefusal>(ReadValueText("4k7 10k"))),
               "Text má dvě hodnoty, „4k7“ a „10k“. Napište jen jednu.");
 
+    // The user's own text goes in as it stands, blanks of the messages and
+    // all: filling them in once ran for ever on "{part}".
+    const struct
+    {
+        const char* text;
+        const char* word;
+    } ownBlanks[] = {
+        {"{part}", "{part}"},
+        {"4k7 x{first}y{lines}", "x{first}y{lines}"},
+        {"{other} 4k7", "{other}"},
+    };
+    for (const auto& c : ownBlanks) {
+        SCOPED_TRACE(c.text);
+        const TValueReadout readout = ReadValueText(c.text);
+        ASSERT_TRUE(std::holds_alternative<TValueRefusal>(readout));
+        const TValueRefusal& refusal = std::get<TValueRefusal>(readout);
+        EXPECT_TRUE(RefusalTextEnglish(refusal).starts_with("Cannot read '" + std::string(c.word) +
+                                                            "': it is not a value"))
+            << RefusalTextEnglish(refusal);
+        EXPECT_TRUE(RefusalTextCzech(refusal).starts_with("„" + std::string(c.word) +
+                                                          "“ nelze přečíst"))
+            << RefusalTextCzech(refusal);
+    }
+
     for (int reason = 0; reason < RefusalReasonCount; ++reason) {
         TValueRefusal refusal;
         refusal.reason = static_cast<TRefusalReason>(reason);
