@@ -1,5 +1,7 @@
 // A parts list read from chunks of bytes, as --list reads a file or
 // standard input, and answered as CSV row by row.
+#include "UnderAddressSanitizer.h"
+
 #include "app/PartsList.h"
 #include "app/CommandLine.h"
 #include "reading/ValueRefusal.h"
@@ -7,14 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <malloc.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ODPORNIK_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ODPORNIK_UNDER_ASAN 1
-#endif
-#endif
 
 #include <algorithm>
 #include <optional>

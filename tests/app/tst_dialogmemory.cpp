@@ -2,6 +2,7 @@
 // the "Pomoc" menu and with the OK button: the program's memory settles, and
 // nothing of any dialog outlives its showing.
 #include "TMainWindowProbe.h"
+#include "UnderAddressSanitizer.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -12,14 +13,6 @@
 
 #include <fstream>
 #include <set>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ODPORNIK_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ODPORNIK_UNDER_ASAN 1
-#endif
-#endif
 
 namespace {
 

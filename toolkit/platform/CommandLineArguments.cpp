@@ -12,19 +12,7 @@
 
 #include <shellapi.h>
 
-namespace {
-
-std::string Utf8(const wchar_t* text)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1)
-        return {};
-    std::string utf8(static_cast<std::size_t>(size - 1), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
-    return utf8;
-}
-
-} // namespace
+#include "toolkit/platform/WindowsText.h"
 
 std::vector<std::string> CommandLineArguments(int argc, const char* const* argv)
 {

@@ -10,20 +10,11 @@
 #endif
 #include <windows.h>
 
+#include "toolkit/platform/WindowsText.h"
+
 #include <string>
 
 namespace {
-
-std::wstring Utf16(std::string_view text)
-{
-    if (text.empty())
-        return {};
-    const int size = static_cast<int>(text.size());
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
-    return wide;
-}
 
 // The console of the window the program was started from, attached once;
 // null where there is none (started from the desktop).

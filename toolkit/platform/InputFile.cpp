@@ -14,6 +14,8 @@
 #endif
 #include <windows.h>
 
+#include "toolkit/platform/WindowsText.h"
+
 #include <fcntl.h>
 #include <io.h>
 #include <share.h>
@@ -41,17 +43,6 @@ TInputOutcome ReadChunks(std::FILE* file, const std::function<bool(std::string_v
 }
 
 #ifdef _WIN32
-
-std::wstring Utf16(std::string_view text)
-{
-    if (text.empty())
-        return {};
-    const int size = static_cast<int>(text.size());
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
-    return wide;
-}
 
 // The file opened for reading bytes, or why it cannot be.
 std::FILE* OpenFile(std::string_view utf8Name, TInputOutcome& outcome)
