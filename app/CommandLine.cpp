@@ -54,13 +54,17 @@ it passes over any other argument.
                      standard input (no file, or -) with a CSV table
 
 Hodnota: 4k7, 4,7k, 4.7 kΩ, 4700, R47, 1M5, 2G2, 4.7meg, 4.7e3, případně
-s tolerancí (5%) a teplotním součinitelem (50 ppm/°C); malé m pro mega
-neplatí, pište M. Bez --bands: 6 proužků s teplotním součinitelem, 3 s 20%,
-jinak 4 pro dvě platné číslice a 5 pro tři.
+s tolerancí (5%, 4k7 J) a teplotním součinitelem (50 ppm/°C), i jako řádek
+seznamu součástek (RES 10K OHM 5% 1/4W AXIAL); malé m pro mega neplatí,
+pište M. Bez --bands: 6 proužků s teplotním součinitelem, 3 s 20%, jinak 4
+pro dvě platné číslice a 5 pro tři, a kde ty hodnotu neukážou, nejméně
+proužků, které ji ukážou.
 The value: 4k7, 4,7k, 4.7 kΩ, 4700, R47, 1M5, 2G2, 4.7meg, 4.7e3, with an
-optional tolerance (5%) and temperature coefficient (50 ppm/°C); a lower-case
-m is refused, write M for mega. Without --bands: 6 bands with a temperature
-coefficient, 3 with 20%, else 4 for up to two significant digits, 5 for three.
+optional tolerance (5%, 4k7 J) and temperature coefficient (50 ppm/°C), also
+as a line of a parts list (RES 10K OHM 5% 1/4W AXIAL); a lower-case m is
+refused, write M for mega. Without --bands: 6 bands with a temperature
+coefficient, 3 with 20%, else 4 for up to two significant digits, 5 for
+three, and where those cannot show the value, the fewest bands that can.
 
 Seznam: CSV (UTF-8, čárky nebo středníky) se záhlavím, v němž je sloupec
 Value, Hodnota nebo Val, případně i Reference, Ref nebo Designator a Qty,

@@ -68,6 +68,12 @@ R= 10,0 kiloohmů 1% 50 ppm/°C
 answers "--value --bands" 0 "3 proužky: Hnědá, Červená, Stříbrná
 R= ,12 ohmů 20%
 řady E: E12, E24, E192" --value=R12 --bands 3
+answers "a shop's description" 0 "4 proužky: Hnědá, Černá, Oranžová, Zlatá
+R= 10 kiloohmů 5%
+řady E: E6, E12, E24, E48, E96, E192" --value "RES 10K OHM 5% 1/4W AXIAL"
+answers "beyond the usual count: the fewest bands that show it" 0 "5 proužků: Hnědá, Šedá, Černá, Bílá, Hnědá
+R= 180 Gigaohmů 1%
+řady E: E12, E24, E192" --value 180G
 answers "--colors" 0 "R= 4,70 kiloohmů 1%
 řady E: E6, E12, E24, E192" --colors žlutá Fialova CERNA brown hnědá
 
@@ -83,6 +89,9 @@ refuses() { # what, exit code, a word of the English half, arguments
 }
 refuses "more digits than 4 bands show" 1 "33 ohmů and 34 ohmů" --value 33,5 --bands 4
 refuses "lower-case m" 1 "capital M" --value 4m7
+refuses "a word it cannot read, by name" 1 "Cannot read 'CFR-25JB-52-4K7'" --value "CFR-25JB-52-4K7 4k7"
+refuses "the value among other words, by name" 1 "'4,753k': 5 bands show only 3" --value "0603 4,753k 1%"
+refuses "milliohms below what the bands show" 1 "smallest value on 4 bands is 0,10" --value "1 mOhm"
 refuses "invalid UTF-8" 1 "not valid UTF-8" --value $'4k7\xff'
 refuses "a colour its band does not offer" 1 "band 1 of 3 has no black" --colors black red red
 refuses "invalid UTF-8 as a colour" 1 "not a band colour" --colors $'\xc5' red red
