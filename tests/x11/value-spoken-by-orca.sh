@@ -112,7 +112,7 @@ shown=$(line_for 1M5 5)
 press Return
 xdotool type --delay 150 "0"
 press Return
-expect_refusal "Odpor musí být větší než nula"
+expect_refusal "Odpor 0 Ω je propojka s jediným černým proužkem"
 press Escape
 expect_reading_as_copied "$shown"
 
