@@ -203,7 +203,9 @@ expect "--list of 100,000 lines" 0
 [ "$(wc -l <"$out")" -eq 100001 ] || fail "--list of 100,000 lines printed $(wc -l <"$out") lines"
 # AddressSanitizer keeps freed memory in quarantine and adds its own shadow,
 # so the resident set says nothing about the program there.
-if ldd "$program" | grep -q libasan; then
+# (grep reads all of ldd's output: with -q it would stop early, and ldd,
+# cut off, would fail the pipeline.)
+if ldd "$program" | grep libasan >/dev/null; then
     echo "(peak memory of --list not compared under AddressSanitizer)"
 else
     one_line=$(peak_kib "$lists/values.txt" "$program" --list)
