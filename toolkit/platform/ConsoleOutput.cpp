@@ -2,14 +2,7 @@
 
 #ifdef _WIN32
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-
+#include "toolkit/platform/WindowsApi.h"
 #include "toolkit/platform/WindowsText.h"
 
 #include <string>

@@ -9,13 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "toolkit/platform/WindowsApi.h"
 
 #include <shellapi.h>
 
