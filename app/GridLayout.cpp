@@ -53,14 +53,23 @@ std::string PanelName(int panel)
     return "Panel" + std::to_string(panel);
 }
 
-std::string HeaderCaption(int band)
+std::string TabCaption(int bandCount, const TWording& wording)
 {
-    return std::to_string(band) + ".proužek";
+    if (!IsValidBandCount(bandCount))
+        return {};
+    return wording.Text("GridLayout",
+                        GridTabs[static_cast<std::size_t>(bandCount - MinBandCount)].caption);
 }
 
-std::string SelectorHint(int band)
+std::string HeaderCaption(int band, const TWording& wording)
 {
-    return "  " + HeaderCaption(band);
+    return Filled(wording.Text("GridLayout", ODPORNIK_TR("GridLayout", "{band}.proužek")),
+                  {{"{band}", std::to_string(band)}});
+}
+
+std::string SelectorHint(int band, const TWording& wording)
+{
+    return "  " + HeaderCaption(band, wording);
 }
 
 TBandChoices ChoicesOf(const TReading& reading)

@@ -8,6 +8,7 @@
 
 #include "reading/Selectors.h"
 #include "reading/TReading.h"
+#include "reading/Wording.h"
 
 #include <array>
 #include <optional>
@@ -29,10 +30,10 @@ struct TGridTab
 // In page-control order, which is band-count order: 3, 4, 5 and 6 bands.
 inline constexpr std::array<TGridTab, 4> GridTabs{{
     // clang-format off
-    {"TabSheet3", "3 proužky", "N3prouky1", 3, {16, 152, 288},               121, {"Panel100", "Panel101", "Panel102"},                                   103},
-    {"TabSheet1", "4 proužky", "N4prouky1", 4, {40, 128, 216, 304},          81,  {"Panel41", "Panel42", "Panel43", "Panel44"},                           2},
-    {"TabSheet2", "5 proužků", "N5prouk1",  5, {16, 96, 176, 256, 336},      73,  {"Panel1", "Panel46", "Panel47", "Panel48", "Panel49"},                 50},
-    {"TabSheet4", "6 proužků", "N6prouk1",  6, {0, 72, 144, 216, 288, 360},  65,  {"Panel134", "Panel135", "Panel136", "Panel137", "Panel138", "Panel139"}, 140},
+    {"TabSheet3", ODPORNIK_TR("GridLayout", "3 proužky"), "N3prouky1", 3, {16, 152, 288},               121, {"Panel100", "Panel101", "Panel102"},                                   103},
+    {"TabSheet1", ODPORNIK_TR("GridLayout", "4 proužky"), "N4prouky1", 4, {40, 128, 216, 304},          81,  {"Panel41", "Panel42", "Panel43", "Panel44"},                           2},
+    {"TabSheet2", ODPORNIK_TR("GridLayout", "5 proužků"), "N5prouk1",  5, {16, 96, 176, 256, 336},      73,  {"Panel1", "Panel46", "Panel47", "Panel48", "Panel49"},                 50},
+    {"TabSheet4", ODPORNIK_TR("GridLayout", "6 proužků"), "N6prouk1",  6, {0, 72, 144, 216, 288, 360},  65,  {"Panel134", "Panel135", "Panel136", "Panel137", "Panel138", "Panel139"}, 140},
     // clang-format on
 }};
 
@@ -54,8 +55,10 @@ int SelectorTop(TBandColor color);
 int PanelNumber(const TSelector& selector);
 
 std::string PanelName(int panel);                     // "Panel23"
-std::string HeaderCaption(int band);                  // "2.proužek"
-std::string SelectorHint(int band);                   // "  2.proužek"
+// The words of the grids, in Czech unless a wording is given.
+std::string TabCaption(int bandCount, const TWording& wording = CzechWording()); // "3 proužky"
+std::string HeaderCaption(int band, const TWording& wording = CzechWording());   // "2.proužek"
+std::string SelectorHint(int band, const TWording& wording = CzechWording());    // "  2.proužek"
 std::size_t SelectorIndex(const TSelector& selector); // in Selectors; its size for none
 
 // The keys that move the keyboard focus within a grid.

@@ -1,6 +1,7 @@
 #include "reading/BandColors.h"
 
 #include "reading/KeyedTable.h"
+#include "reading/Wording.h"
 
 #include <array>
 
@@ -15,18 +16,18 @@ struct TBandColorRow
 };
 
 constexpr std::array<TBandColorRow, BandColorCount> BandColorTable{{
-    {bcBlack, "Černá", clBlack, clWhite},
-    {bcBrown, "Hnědá", 0x003366, clWhite},
-    {bcRed, "Červená", clRed, clWindowText},
-    {bcOrange, "Oranžová", 0x0066FF, clWindowText},
-    {bcYellow, "Žlutá", clYellow, clWindowText},
-    {bcGreen, "Zelená", clLime, clWindowText},
-    {bcBlue, "Modrá", clBlue, clWhite},
-    {bcViolet, "Fialová", clFuchsia, clWindowText},
-    {bcGrey, "Šedá", 0x666666, clWindowText},
-    {bcWhite, "Bílá", clWhite, clWindowText},
-    {bcGold, "Zlatá", 0x00CCFF, clWindowText},
-    {bcSilver, "Stříbrná", 0xCCCCCC, clWindowText},
+    {bcBlack, ODPORNIK_TR("BandColors", "Černá"), clBlack, clWhite},
+    {bcBrown, ODPORNIK_TR("BandColors", "Hnědá"), 0x003366, clWhite},
+    {bcRed, ODPORNIK_TR("BandColors", "Červená"), clRed, clWindowText},
+    {bcOrange, ODPORNIK_TR("BandColors", "Oranžová"), 0x0066FF, clWindowText},
+    {bcYellow, ODPORNIK_TR("BandColors", "Žlutá"), clYellow, clWindowText},
+    {bcGreen, ODPORNIK_TR("BandColors", "Zelená"), clLime, clWindowText},
+    {bcBlue, ODPORNIK_TR("BandColors", "Modrá"), clBlue, clWhite},
+    {bcViolet, ODPORNIK_TR("BandColors", "Fialová"), clFuchsia, clWindowText},
+    {bcGrey, ODPORNIK_TR("BandColors", "Šedá"), 0x666666, clWindowText},
+    {bcWhite, ODPORNIK_TR("BandColors", "Bílá"), clWhite, clWindowText},
+    {bcGold, ODPORNIK_TR("BandColors", "Zlatá"), 0x00CCFF, clWindowText},
+    {bcSilver, ODPORNIK_TR("BandColors", "Stříbrná"), 0xCCCCCC, clWindowText},
 }};
 
 // One text per colour; an empty text means the colour has no entry.
@@ -57,10 +58,10 @@ constexpr std::array<TTextRow, BandColorCount> ToleranceTable{{
     {bcRed, "2%"},
     {bcOrange, ""},
     {bcYellow, ""},
-    {bcGreen, "0,5%"},
-    {bcBlue, "0,25%"},
-    {bcViolet, "0,1%"},
-    {bcGrey, "0,05%"},
+    {bcGreen, ODPORNIK_TR("ReadingLine", "0,5%")},
+    {bcBlue, ODPORNIK_TR("ReadingLine", "0,25%")},
+    {bcViolet, ODPORNIK_TR("ReadingLine", "0,1%")},
+    {bcGrey, ODPORNIK_TR("ReadingLine", "0,05%")},
     {bcWhite, ""},
     {bcGold, "5%"},
     {bcSilver, "10%"},
@@ -82,6 +83,19 @@ constexpr std::array<TTextRow, BandColorCount> TempCoefficientTable{{
     {bcSilver, ""},
 }};
 
+// The words of the reading line that a translation words differently, each
+// marked once: the decimal comma and the units. A multiplier's unit may
+// bring the value's last zero with it.
+constexpr std::string_view Blank = " ";
+constexpr std::string_view Comma = ODPORNIK_TR("ReadingLine", ",");
+constexpr std::string_view Ohms = ODPORNIK_TR("ReadingLine", " ohmů");
+constexpr std::string_view ZeroOhms = ODPORNIK_TR("ReadingLine", "0 ohmů");
+constexpr std::string_view Kiloohms = ODPORNIK_TR("ReadingLine", " kiloohmů");
+constexpr std::string_view ZeroKiloohms = ODPORNIK_TR("ReadingLine", "0 kiloohmů");
+constexpr std::string_view Megaohms = ODPORNIK_TR("ReadingLine", " Megaohmů");
+constexpr std::string_view ZeroMegaohms = ODPORNIK_TR("ReadingLine", "0 Megaohmů");
+constexpr std::string_view Gigaohms = ODPORNIK_TR("ReadingLine", " Gigaohmů");
+
 struct TMultiplierRow
 {
     TBandColor key;
@@ -92,35 +106,35 @@ struct TMultiplierRow
 // whole number, so only silver puts a comma there (,47 ohmů). Three rows
 // complete the value with a zero in the unit text.
 constexpr std::array<TMultiplierRow, BandColorCount> TwoDigitMultipliers{{
-    {bcBlack, {" ", " ", " ohmů"}},       // 47 ohmů
-    {bcBrown, {" ", " ", "0 ohmů"}},      // 470 ohmů
-    {bcRed, {" ", ",", " kiloohmů"}},     // 4,7 kiloohmů
-    {bcOrange, {" ", " ", " kiloohmů"}},  // 47 kiloohmů
-    {bcYellow, {" ", " ", "0 kiloohmů"}}, // 470 kiloohmů
-    {bcGreen, {" ", ",", " Megaohmů"}},   // 4,7 Megaohmů
-    {bcBlue, {" ", " ", " Megaohmů"}},    // 47 Megaohmů
-    {bcViolet, {" ", " ", "0 Megaohmů"}}, // 470 Megaohmů
-    {bcGrey, {" ", ",", " Gigaohmů"}},    // 4,7 Gigaohmů
-    {bcWhite, {" ", " ", " Gigaohmů"}},   // 47 Gigaohmů
-    {bcGold, {" ", ",", " ohmů"}},        // 4,7 ohmů
-    {bcSilver, {",", " ", " ohmů"}},      // ,47 ohmů
+    {bcBlack, {Blank, Blank, Ohms}},       // 47 ohmů
+    {bcBrown, {Blank, Blank, ZeroOhms}},      // 470 ohmů
+    {bcRed, {Blank, Comma, Kiloohms}},     // 4,7 kiloohmů
+    {bcOrange, {Blank, Blank, Kiloohms}},  // 47 kiloohmů
+    {bcYellow, {Blank, Blank, ZeroKiloohms}}, // 470 kiloohmů
+    {bcGreen, {Blank, Comma, Megaohms}},   // 4,7 Megaohmů
+    {bcBlue, {Blank, Blank, Megaohms}},    // 47 Megaohmů
+    {bcViolet, {Blank, Blank, ZeroMegaohms}}, // 470 Megaohmů
+    {bcGrey, {Blank, Comma, Gigaohms}},    // 4,7 Gigaohmů
+    {bcWhite, {Blank, Blank, Gigaohms}},   // 47 Gigaohmů
+    {bcGold, {Blank, Comma, Ohms}},        // 4,7 ohmů
+    {bcSilver, {Comma, Blank, Ohms}},      // ,47 ohmů
 }};
 
 // Three digits (5 and 6 bands). The third digit is kept even where it is a
 // trailing zero (4,70 rather than 4,7).
 constexpr std::array<TMultiplierRow, BandColorCount> ThreeDigitMultipliers{{
-    {bcBlack, {" ", " ", " ohmů"}},      // 470 ohmů
-    {bcBrown, {",", " ", " kiloohmů"}},  // 4,70 kiloohmů
-    {bcRed, {" ", ",", " kiloohmů"}},    // 47,0 kiloohmů
-    {bcOrange, {" ", " ", " kiloohmů"}}, // 470 kiloohmů
-    {bcYellow, {",", " ", " Megaohmů"}}, // 4,70 Megaohmů
-    {bcGreen, {" ", ",", " Megaohmů"}},  // 47,0 Megaohmů
-    {bcBlue, {" ", " ", " Megaohmů"}},   // 470 Megaohmů
-    {bcViolet, {",", " ", " Gigaohmů"}}, // 4,70 Gigaohmů
-    {bcGrey, {" ", ",", " Gigaohmů"}},   // 47,0 Gigaohmů
-    {bcWhite, {" ", " ", " Gigaohmů"}},  // 470 Gigaohmů
-    {bcGold, {" ", ",", " ohmů"}},       // 47,0 ohmů
-    {bcSilver, {",", " ", " ohmů"}},     // 4,70 ohmů
+    {bcBlack, {Blank, Blank, Ohms}},      // 470 ohmů
+    {bcBrown, {Comma, Blank, Kiloohms}},  // 4,70 kiloohmů
+    {bcRed, {Blank, Comma, Kiloohms}},    // 47,0 kiloohmů
+    {bcOrange, {Blank, Blank, Kiloohms}}, // 470 kiloohmů
+    {bcYellow, {Comma, Blank, Megaohms}}, // 4,70 Megaohmů
+    {bcGreen, {Blank, Comma, Megaohms}},  // 47,0 Megaohmů
+    {bcBlue, {Blank, Blank, Megaohms}},   // 470 Megaohmů
+    {bcViolet, {Comma, Blank, Gigaohms}}, // 4,70 Gigaohmů
+    {bcGrey, {Blank, Comma, Gigaohms}},   // 47,0 Gigaohmů
+    {bcWhite, {Blank, Blank, Gigaohms}},  // 470 Gigaohmů
+    {bcGold, {Blank, Comma, Ohms}},       // 47,0 ohmů
+    {bcSilver, {Comma, Blank, Ohms}},     // 4,70 ohmů
 }};
 
 // A marker's colour names its band colour: the values are all different, and
@@ -164,6 +178,12 @@ std::optional<std::string_view> TextOf(const std::array<TTextRow, BandColorCount
 std::string_view BandColorName(TBandColor color)
 {
     return IsValidColor(color) ? BandColorTable[color].name : std::string_view{};
+}
+
+std::string BandColorName(TBandColor color, const TWording& wording)
+{
+    return IsValidColor(color) ? wording.Text("BandColors", BandColorTable[color].name)
+                               : std::string();
 }
 
 TColor BandColorValue(TBandColor color)

@@ -7,10 +7,12 @@
 #pragma once
 
 #include "reading/Colors.h"
+#include "reading/Wording.h"
 
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 // In colour-code order: black to white are the digits 0 to 9. This is also the
@@ -59,7 +61,10 @@ struct TMultiplierTexts
     std::string_view unit;
 };
 
+// The colour's name as the selectors show it: in Czech, or as the wording
+// words it.
 std::string_view BandColorName(TBandColor color);
+std::string BandColorName(TBandColor color, const TWording& wording);
 TColor BandColorValue(TBandColor color);
 TColor BandCaptionColor(TBandColor color);
 

@@ -36,15 +36,22 @@ std::string CollapseBlanks(const std::string& text)
 
 } // namespace
 
-std::string ReadingLineText(const TReading& reading)
+std::string SlotText(const std::string& czech, const TWording& wording)
+{
+    if (Shown(czech).empty() || wording.IsCzech())
+        return czech;
+    return wording.Text("ReadingLine", czech);
+}
+
+std::string ReadingLineText(const TReading& reading, const TWording& wording)
 {
     std::string line(ReadingLineStart);
     for (const TReadingSlot slot : ValueSlots)
-        line += Shown(reading.Text(slot));
+        line += Shown(SlotText(reading.Text(slot), wording));
     // The tolerance and the temperature coefficient stand apart on the line.
     for (const TReadingSlot slot : {rsTolerance, rsTempCoefficient}) {
         line += ' ';
-        line += Shown(reading.Text(slot));
+        line += Shown(SlotText(reading.Text(slot), wording));
     }
     return CollapseBlanks(line);
 }

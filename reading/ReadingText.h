@@ -9,6 +9,7 @@
 #pragma once
 
 #include "reading/TReading.h"
+#include "reading/Wording.h"
 
 #include <string>
 #include <string_view>
@@ -16,4 +17,8 @@
 // The fixed label in front of the slots, on the screen as in the text.
 constexpr std::string_view ReadingLineStart = "R= ";
 
-std::string ReadingLineText(const TReading& reading);
+// A slot's text as the wording words it: the decimal comma and the units
+// are words of the line, the digits and blanks stay as they are.
+std::string SlotText(const std::string& czech, const TWording& wording);
+
+std::string ReadingLineText(const TReading& reading, const TWording& wording = CzechWording());

@@ -360,7 +360,7 @@ std::optional<TDecimal> ValueOfColors(std::span<const TBandColor> colors)
     return value;
 }
 
-std::string ShownValue(TDecimal ohms, int bandCount)
+std::string ShownValue(TDecimal ohms, int bandCount, const TWording& wording)
 {
     if (!IsValidBandCount(bandCount))
         return {};
@@ -375,8 +375,8 @@ std::string ShownValue(TDecimal ohms, int bandCount)
     ResetReading(reading, shownOn);
     for (int band = 1; band <= DigitCount(bandCount) + 1; ++band)
         SelectBandColor(reading, shownOn, band, *bands->colors[static_cast<std::size_t>(band - 1)]);
-    std::string text = ReadingLineText(reading).substr(ReadingLineStart.size());
-    if (text.front() == ',')
+    std::string text = ReadingLineText(reading, wording).substr(ReadingLineStart.size());
+    if (text.starts_with(SlotText(",", wording)))
         text.insert(0, 1, '0');
     return text;
 }

@@ -61,8 +61,9 @@ std::optional<TDecimal> ValueOfColors(std::span<const TBandColor> colors);
 
 // The value as the reading line of bandCount bands writes it ("4,7
 // kiloohmů", "4,70 kiloohmů"), with a 0 in front of a leading comma ("0,47
-// ohmů"); empty where those bands cannot show the value.
-std::string ShownValue(TDecimal ohms, int bandCount);
+// ohmů"), in the wording's words; empty where those bands cannot show the
+// value.
+std::string ShownValue(TDecimal ohms, int bandCount, const TWording& wording = CzechWording());
 
 // What the tolerance band and the temperature coefficient band of bandCount
 // bands offer, as the reading line writes it, smallest first. Three bands

@@ -1,6 +1,7 @@
 #include "reading/ValueRefusal.h"
 
 #include "reading/KeyedTable.h"
+#include "reading/ReadingText.h"
 #include "reading/ValueBands.h"
 
 #include <array>
@@ -16,223 +17,175 @@ struct TMessageRow
 {
     TRefusalReason key;
     std::string_view czech;
-    std::string_view english;
 };
 
 constexpr std::array<TMessageRow, RefusalReasonCount> Messages{{
     {rrNotAValue,
-     "Text není hodnota odporu. Napište ji například jako 4k7, 4,7 kΩ, 470R, R47, 1M5 nebo "
-     "4,7 kiloohmů 5%.",
-     "The text is not a resistance. Write one, for example, as 4k7, 4.7 kΩ, 470R, R47, 1M5 or "
-     "4.7 kiloohms 5%."},
-    {rrNotUtf8, "Text není v kódování UTF-8. Napište hodnotu znovu, například 4k7.",
-     "The text is not valid UTF-8. Write the value again, for example 4k7."},
-    {rrTooLong, "Text je delší než 64 znaků. Napište jen hodnotu, například 4k7 5%.",
-     "The text is longer than 64 characters. Write the value alone, for example 4k7 5%."},
+     ODPORNIK_TR("Refusals",
+                 "Text není hodnota odporu. Napište ji například jako 4k7, 4,7 kΩ, 470R, R47, 1M5 nebo 4,7 kiloohmů 5%.")},
+    {rrNotUtf8,
+     ODPORNIK_TR("Refusals",
+                 "Text není v kódování UTF-8. Napište hodnotu znovu, například 4k7.")},
+    {rrTooLong,
+     ODPORNIK_TR("Refusals",
+                 "Text je delší než 64 znaků. Napište jen hodnotu, například 4k7 5%.")},
     {rrLowerCaseM,
-     "Malé m znamená mili, ale mnozí jím píší mega. Megaohmy napište velkým M, například 4M7.",
-     "A lower-case m means milli, but many write mega with it. Write megaohms with a capital M, "
-     "for example 4M7."},
+     ODPORNIK_TR("Refusals",
+                 "Malé m znamená mili, ale mnozí jím píší mega. Megaohmy napište velkým M, například 4M7.")},
     {rrZero,
-     "Odpor 0 Ω je propojka s jediným černým proužkem; zde se ukazují rezistory se 3 až 6 "
-     "proužky.",
-     "A 0 Ω part is a jumper with a single black band; here resistors of 3 to 6 bands are "
-     "shown."},
-    {rrNegative, "Odpor nemůže být záporný. Napište hodnotu bez znaménka minus.",
-     "A resistance cannot be negative. Write the value without the minus sign."},
+     ODPORNIK_TR("Refusals",
+                 "Odpor 0 Ω je propojka s jediným černým proužkem; zde se ukazují rezistory se 3 až 6 proužky.")},
+    {rrNegative,
+     ODPORNIK_TR("Refusals",
+                 "Odpor nemůže být záporný. Napište hodnotu bez znaménka minus.")},
     {rrUnreadableWord,
-     "„{part}“ nelze přečíst: není to hodnota, tolerance, teplotní součinitel, pouzdro, výkon "
-     "ani napětí. Opravte to, nebo to vynechte.",
-     "Cannot read '{part}': it is not a value, a tolerance, a temperature coefficient, a size, "
-     "a power or a voltage. Correct it or leave it out."},
-    {rrTwoValues, "Text má dvě hodnoty, „{other}“ a „{part}“. Napište jen jednu.",
-     "The text has two values, '{other}' and '{part}'. Write only one."},
+     ODPORNIK_TR("Refusals",
+                 "„{part}“ nelze přečíst: není to hodnota, tolerance, teplotní součinitel, pouzdro, výkon ani napětí. Opravte to, nebo to vynechte.")},
+    {rrTwoValues,
+     ODPORNIK_TR("Refusals",
+                 "Text má dvě hodnoty, „{other}“ a „{part}“. Napište jen jednu.")},
     {rrRepeated,
-     "„{part}“ je v textu navíc: text už udává „{other}“. Napište každý údaj jen jednou.",
-     "'{part}' is one too many: the text already gives '{other}'. Give each only once."},
+     ODPORNIK_TR("Refusals",
+                 "„{part}“ je v textu navíc: text už udává „{other}“. Napište každý údaj jen jednou.")},
     {rrTwoReadings,
-     "Text lze přečíst dvakrát: {first} v pouzdře {part}, nebo {second} v pouzdře {other}. "
-     "Napište k hodnotě jednotku, například „{other} Ω“.",
-     "The text reads two ways: {first} in a {part} case, or {second} in a {other} case. Write "
-     "the value with its unit, for example '{other} Ω'."},
+     ODPORNIK_TR("Refusals",
+                 "Text lze přečíst dvakrát: {first} v pouzdře {part}, nebo {second} v pouzdře {other}. Napište k hodnotě jednotku, například „{other} Ω“.")},
     {rrToleranceLetterAlone,
-     "Písmeno „{part}“ znamená toleranci jen za hodnotou s jednotkou nebo písmenem násobku, "
-     "například 4k7 {part} nebo 470R {part}.",
-     "The letter '{part}' is a tolerance only after a value with its unit or multiplier letter, "
-     "for example 4k7 {part} or 470R {part}."},
+     ODPORNIK_TR("Refusals",
+                 "Písmeno „{part}“ znamená toleranci jen za hodnotou s jednotkou nebo písmenem násobku, například 4k7 {part} nebo 470R {part}.")},
     {rrSeveralLines,
-     "Text má {lines}, okno čte jednu hodnotu. Celý seznam součástek přečte odpornik --list "
-     "SOUBOR.",
-     "The text has {lines}, and the window reads one value. A whole parts list is read by "
-     "odpornik --list FILE."},
-    {rrNoSuchBandCount, "Rezistor má 3 až 6 proužků. Zvolte jeden z těchto počtů.",
-     "A resistor has 3 to 6 bands. Choose one of these counts."},
+     ODPORNIK_TR("Refusals",
+                 "Text má {lines}, okno čte jednu hodnotu. Celý seznam součástek přečte odpornik --list SOUBOR.")},
+    {rrNoSuchBandCount,
+     ODPORNIK_TR("Refusals",
+                 "Rezistor má 3 až 6 proužků. Zvolte jeden z těchto počtů.")},
     {rrTooManyDigits,
-     "Na {bands} proužcích jsou jen {digits} platné číslice. Nejbližší hodnoty, které lze "
-     "zvolit, jsou {below} a {above}.",
-     "{bands} bands show only {digits} significant digits. The nearest values they show are "
-     "{below} and {above}."},
-    {rrTooSmall, "Na {bands} proužcích je nejmenší hodnota {above}.",
-     "The smallest value on {bands} bands is {above}."},
-    {rrTooLarge, "Na {bands} proužcích je největší hodnota {below}.",
-     "The largest value on {bands} bands is {below}."},
+     ODPORNIK_TR("Refusals",
+                 "Na {bands} proužcích jsou jen {digits} platné číslice. Nejbližší hodnoty, které lze zvolit, jsou {below} a {above}.")},
+    {rrTooSmall,
+     ODPORNIK_TR("Refusals",
+                 "Na {bands} proužcích je nejmenší hodnota {above}.")},
+    {rrTooLarge,
+     ODPORNIK_TR("Refusals",
+                 "Na {bands} proužcích je největší hodnota {below}.")},
     {rrNoToleranceBand,
-     "Tolerance {given} na {bands} proužcích není: {bands} proužky nemají proužek tolerance, "
-     "jejich tolerance je vždy {offered}.",
-     "{bands} bands offer no tolerance of {given}: they have no tolerance band, their tolerance "
-     "is always {offered}."},
-    {rrToleranceNotOffered, "Tolerance {given} na {bands} proužcích není. Lze zvolit {offered}.",
-     "{bands} bands offer no tolerance of {given}. They offer {offered}."},
+     ODPORNIK_TR("Refusals",
+                 "Tolerance {given} na {bands} proužcích není: {bands} proužky nemají proužek tolerance, jejich tolerance je vždy {offered}.")},
+    {rrToleranceNotOffered,
+     ODPORNIK_TR("Refusals",
+                 "Tolerance {given} na {bands} proužcích není. Lze zvolit {offered}.")},
     {rrNoTempCoefficientBand,
-     "Na {bands} proužcích není proužek teplotního součinitele, ten má jen 6 proužků.",
-     "{bands} bands have no temperature coefficient band; only 6 bands have one."},
+     ODPORNIK_TR("Refusals",
+                 "Na {bands} proužcích není proužek teplotního součinitele, ten má jen 6 proužků.")},
     {rrTempCoefficientNotOffered,
-     "Teplotní součinitel {given} na {bands} proužcích není. Lze zvolit {offered}.",
-     "{bands} bands offer no temperature coefficient of {given}. They offer {offered}."},
+     ODPORNIK_TR("Refusals",
+                 "Teplotní součinitel {given} na {bands} proužcích není. Lze zvolit {offered}.")},
 }};
 
 static_assert(RowsInKeyOrder(Messages));
 
-enum TLanguage {
-    lgCzech,
-    lgEnglish
-};
-
 // "5 nebo 6 proužků", "4, 5 or 6 bands". In Czech the noun takes the form
 // that the last number asks for: "3 nebo 4 proužky", "4 nebo 5 proužků".
-std::string BandCountsText(const std::vector<int>& counts, TLanguage language)
+std::string BandCountsText(const std::vector<int>& counts, const TWording& wording)
 {
     std::string text;
     for (std::size_t i = 0; i < counts.size(); ++i) {
         if (i > 0)
-            text += i + 1 == counts.size() ? (language == lgCzech ? " nebo " : " or ") : ", ";
+            text += i + 1 == counts.size() ? wording.Text("Refusals", ODPORNIK_TR("Refusals", " nebo "))
+                                           : ", ";
         text += std::to_string(counts[i]);
     }
-    if (language == lgEnglish)
-        return text + " bands";
-    return text + (counts.back() <= 4 ? " proužky" : " proužků");
+    return text + (counts.back() <= 4 ? wording.Text("Refusals", ODPORNIK_TR("Refusals", " proužky"))
+                                      : wording.Text("Refusals", ODPORNIK_TR("Refusals", " proužků")));
 }
 
 // "2 řádky", "5 řádků", "2 lines".
-std::string LineCountText(int count, TLanguage language)
+std::string LineCountText(int count, const TWording& wording)
 {
     const std::string number = std::to_string(count);
-    if (language == lgEnglish)
-        return number + (count == 1 ? " line" : " lines");
     if (count == 1)
-        return number + " řádek";
-    return number + (count <= 4 ? " řádky" : " řádků");
+        return number + wording.Text("Refusals", ODPORNIK_TR("Refusals", " řádek"));
+    return number + (count <= 4 ? wording.Text("Refusals", ODPORNIK_TR("Refusals", " řádky"))
+                                : wording.Text("Refusals", ODPORNIK_TR("Refusals", " řádků")));
 }
 
-bool Names(const TMessageRow& row, TLanguage language, std::string_view blank)
-{
-    return (language == lgCzech ? row.czech : row.english).find(blank) != std::string_view::npos;
-}
-
-std::string Joined(const std::vector<std::string>& texts)
+std::string Joined(const std::vector<std::string>& texts, const TWording& wording)
 {
     std::string joined;
     for (const std::string& text : texts)
-        joined += (joined.empty() ? "" : ", ") + text;
+        joined += (joined.empty() ? "" : ", ") + SlotText(text, wording);
     return joined;
 }
 
-std::string GivenText(const TValueRefusal& refusal)
+// The number with the wording's decimal comma: "4,7", "4.7".
+std::string NumberText(TDecimal value, const TWording& wording)
+{
+    std::string text = DecimalCommaText(value);
+    const std::size_t comma = text.find(',');
+    if (comma != std::string::npos)
+        text.replace(comma, 1, SlotText(",", wording));
+    return text;
+}
+
+std::string GivenText(const TValueRefusal& refusal, const TWording& wording)
 {
     if (!refusal.given)
         return {};
-    const std::string number = DecimalCommaText(*refusal.given);
+    const std::string number = NumberText(*refusal.given, wording);
     const bool tolerance =
         refusal.reason == rrNoToleranceBand || refusal.reason == rrToleranceNotOffered;
     return tolerance ? number + "%" : number + " ppm/°C";
 }
 
-std::string OfferedText(const TValueRefusal& refusal)
+std::string OfferedText(const TValueRefusal& refusal, const TWording& wording)
 {
     switch (refusal.reason) {
     case rrNoToleranceBand:
     case rrToleranceNotOffered:
-        return Joined(TolerancesOffered(refusal.bandCount));
+        return Joined(TolerancesOffered(refusal.bandCount), wording);
     case rrTempCoefficientNotOffered:
-        return Joined(TempCoefficientsOffered(refusal.bandCount));
+        return Joined(TempCoefficientsOffered(refusal.bandCount), wording);
     default:
         return {};
     }
 }
 
-struct TBlank
-{
-    std::string_view name;
-    std::string value;
-};
+} // namespace
 
-// The message with its blanks filled in one pass over the message alone: a
-// value is never searched again, as the user's own text may hold "{part}".
-std::string Filled(std::string_view message, const std::vector<TBlank>& blanks)
+std::string RefusalText(const TValueRefusal& refusal, const TWording& wording)
 {
-    std::string text;
-    for (std::size_t at = 0; at < message.size();) {
-        const TBlank* found = nullptr;
-        for (const TBlank& blank : blanks) {
-            if (message.substr(at).starts_with(blank.name))
-                found = &blank;
-        }
-        if (!found) {
-            text += message[at++];
-            continue;
-        }
-        text += found->value;
-        at += found->name.size();
-    }
-    return text;
-}
-
-std::string RefusalText(const TValueRefusal& refusal, TLanguage language)
-{
-    const TMessageRow& row = Messages[refusal.reason];
+    const std::string_view czech = Messages[refusal.reason].czech;
     auto shown = [&](const std::optional<TDecimal>& value) {
-        return value ? ShownValue(*value, refusal.bandCount) : std::string();
+        return value ? ShownValue(*value, refusal.bandCount, wording) : std::string();
     };
     auto reading = [&](std::size_t i) {
-        return i < refusal.readings.size() ? DecimalCommaText(refusal.readings[i]) + " Ω"
+        return i < refusal.readings.size() ? NumberText(refusal.readings[i], wording) + " Ω"
                                            : std::string();
     };
-    std::string text = Filled(language == lgCzech ? row.czech : row.english,
+    std::string text = Filled(wording.Text("Refusals", czech),
                               {
                                   {"{bands}", std::to_string(refusal.bandCount)},
                                   {"{digits}", std::to_string(DigitCount(refusal.bandCount))},
                                   {"{below}", shown(refusal.below)},
                                   {"{above}", shown(refusal.above)},
-                                  {"{given}", GivenText(refusal)},
-                                  {"{offered}", OfferedText(refusal)},
+                                  {"{given}", GivenText(refusal, wording)},
+                                  {"{offered}", OfferedText(refusal, wording)},
                                   {"{part}", refusal.part ? refusal.part->text : std::string()},
                                   {"{other}", refusal.other ? refusal.other->text : std::string()},
                                   {"{first}", reading(0)},
                                   {"{second}", reading(1)},
-                                  {"{lines}", LineCountText(refusal.lineCount, language)},
+                                  {"{lines}", LineCountText(refusal.lineCount, wording)},
                               });
     // A message that does not name the part itself names it first, where
-    // the text holds more than that part.
-    if (refusal.part && refusal.partAmongOthers && !Names(row, language, "{part}") &&
-        !Names(row, language, "{given}"))
-        text.insert(0, language == lgCzech ? "„" + refusal.part->text + "“: "
-                                           : "'" + refusal.part->text + "': ");
-    if (!refusal.showingBandCounts.empty()) {
-        const std::string counts = BandCountsText(refusal.showingBandCounts, language);
-        text += language == lgCzech ? " Pro tuto hodnotu zvolte " + counts + "."
-                                    : " For this value choose " + counts + ".";
-    }
+    // the text holds more than that part. A translation keeps the blanks of
+    // the Czech message.
+    if (refusal.part && refusal.partAmongOthers && czech.find("{part}") == std::string_view::npos &&
+        czech.find("{given}") == std::string_view::npos)
+        text.insert(0, Filled(wording.Text("Refusals", ODPORNIK_TR("Refusals", "„{part}“: ")),
+                              {{"{part}", refusal.part->text}}));
+    if (!refusal.showingBandCounts.empty())
+        text += Filled(
+            wording.Text("Refusals", ODPORNIK_TR("Refusals", " Pro tuto hodnotu zvolte {counts}.")),
+            {{"{counts}", BandCountsText(refusal.showingBandCounts, wording)}});
     return text;
-}
-
-} // namespace
-
-std::string RefusalTextCzech(const TValueRefusal& refusal)
-{
-    return RefusalText(refusal, lgCzech);
-}
-
-std::string RefusalTextEnglish(const TValueRefusal& refusal)
-{
-    return RefusalText(refusal, lgEnglish);
 }

@@ -1,10 +1,10 @@
 // Why a typed value cannot be shown on the bands, with what it takes to say
 // so: each reason's message names what the user can do instead. The
-// messages come in Czech, for the window and the command line, and in
-// English, which the command line prints after the Czech.
+// messages are Czech, marked for translation.
 #pragma once
 
 #include "reading/TDecimal.h"
+#include "reading/Wording.h"
 
 #include <cstddef>
 #include <optional>
@@ -78,6 +78,5 @@ struct TValueRefusal
     int lineCount = 0;
 };
 
-// One or two sentences, ending in a full stop.
-std::string RefusalTextCzech(const TValueRefusal& refusal);
-std::string RefusalTextEnglish(const TValueRefusal& refusal);
+// One or two sentences, ending in a full stop, as the wording words them.
+std::string RefusalText(const TValueRefusal& refusal, const TWording& wording = CzechWording());

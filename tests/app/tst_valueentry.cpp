@@ -315,7 +315,7 @@ void TestValueEntry::badTextChangesNothing()
     const TValueRefusal& refusal = std::get<TValueRefusal>(readout);
     QCOMPARE(int(refusal.reason), reason);
     QCOMPARE(AnswerMessageBox([&] { Paste(text); }),
-             QString::fromStdString(RefusalTextCzech(refusal)));
+             QString::fromStdString(RefusalText(refusal)));
     QCOMPARE(Shown(), before);
     ExpectBands(4, {bcYellow, bcViolet, bcRed, bcGold});
 }

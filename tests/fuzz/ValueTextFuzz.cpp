@@ -196,7 +196,7 @@ void CheckParts(const TInput& input, const TValueRefusal& refusal)
     const auto starts = CharacterStarts(input.text);
     if (!starts)
         input.Fail("a refusal points at a part of text that is not UTF-8: " +
-                   RefusalTextEnglish(refusal));
+                   RefusalText(refusal));
     CheckPart(input, *starts, refusal.part, "the refused part");
     CheckPart(input, *starts, refusal.other, "the other part");
 }
@@ -206,16 +206,14 @@ std::string OnBands(int bandCount)
     return "on " + std::to_string(bandCount) + " bands: ";
 }
 
-// Both languages' messages are made for every refusal the user can meet,
-// whatever figures the text held.
+// A message is made for every refusal the user can meet, whatever figures
+// the text held.
 void CheckMessages(const TInput& input, const TValueRefusal& refusal)
 {
-    for (const std::string& message : {RefusalTextCzech(refusal), RefusalTextEnglish(refusal)}) {
-        if (message.empty() || message.back() != '.')
-            input.Fail("refusal " + std::to_string(refusal.reason) + " " +
-                       OnBands(refusal.bandCount) + "a message that is not a sentence: \"" +
-                       message + "\"");
-    }
+    const std::string message = RefusalText(refusal);
+    if (message.empty() || message.back() != '.')
+        input.Fail("refusal " + std::to_string(refusal.reason) + " " + OnBands(refusal.bandCount) +
+                   "a message that is not a sentence: \"" + message + "\"");
 }
 
 // The colours of one band count that shows the request.
@@ -244,7 +242,7 @@ void CheckShown(const TInput& input, const TValueRequest& request, const TValueB
     const TValueReadout back = ReadValueText(line);
     if (const auto* refusal = std::get_if<TValueRefusal>(&back))
         input.Fail(what + "their reading line \"" + line +
-                   "\" is refused: " + RefusalTextEnglish(*refusal));
+                   "\" is refused: " + RefusalText(*refusal));
     const TValueRequest& read = std::get<TValueRequest>(back);
     const std::string readBack = what + "their reading line \"" + line + "\" reads back ";
     if (!SameValue(read.ohms, request.ohms))
@@ -281,7 +279,7 @@ void CheckRefused(const TInput& input, const TValueRequest& request, const TValu
     // A refusal of the text itself names no band count.
     if (refusal.bandCount != bandCount || refusal.reason == rrNoSuchBandCount)
         input.Fail(on + "refused as " + std::to_string(refusal.bandCount) +
-                   " bands: " + RefusalTextEnglish(refusal));
+                   " bands: " + RefusalText(refusal));
     if (refusal.showingBandCounts != showing)
         input.Fail(on + "the refusal says " + Shown(refusal.showingBandCounts) +
                    " would show it, those that do are " + Shown(showing));
@@ -324,13 +322,13 @@ void CheckAnswer(const TInput& input, const std::variant<TValueColors, TValueRef
     if (!colors) {
         if (bands)
             input.Fail(asked + "the command line refuses what the bands show: " +
-                       RefusalTextEnglish(std::get<TValueRefusal>(answer)));
+                       RefusalText(std::get<TValueRefusal>(answer)));
         return;
     }
     if (!bands)
         input.Fail(asked + "the command line gives " + Shown(colors->colors) + " " +
                    OnBands(colors->bandCount) + "which the bands refuse: " +
-                   RefusalTextEnglish(std::get<TValueRefusal>(outcome)));
+                   RefusalText(std::get<TValueRefusal>(outcome)));
     if (colors->bandCount != bandCount || colors->colors != WithUsualParts(*bands) ||
         !SameValue(colors->ohms, request.ohms))
         input.Fail(asked + "the command line gives " + Shown(colors->colors) + " " +
@@ -351,8 +349,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto answer = ColorsForText(input.text, std::nullopt);
         const auto* said = std::get_if<TValueRefusal>(&answer);
         if (!said || said->reason != refusal->reason)
-            input.Fail("refused (" + RefusalTextEnglish(*refusal) + "), but the command line " +
-                       (said ? "refuses it otherwise: " + RefusalTextEnglish(*said)
+            input.Fail("refused (" + RefusalText(*refusal) + "), but the command line " +
+                       (said ? "refuses it otherwise: " + RefusalText(*said)
                              : "gives colours for it"));
         return 0;
     }
@@ -410,7 +408,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const TValueRefusal& refusal = std::get<TValueRefusal>(answer);
         if (!showing.empty())
             input.Fail("no band count: the command line refuses what " + Shown(showing) +
-                       " bands show: " + RefusalTextEnglish(refusal));
+                       " bands show: " + RefusalText(refusal));
         const int count = refusal.bandCount;
         const auto* own =
             count >= MinBandCount && count <= MaxBandCount
@@ -418,8 +416,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 : nullptr;
         if (!own || own->reason != refusal.reason)
             input.Fail("no band count: the command line refuses it " + OnBands(count) +
-                       RefusalTextEnglish(refusal) + " Those bands themselves say: " +
-                       (own ? RefusalTextEnglish(*own) : std::string("nothing")));
+                       RefusalText(refusal) + " Those bands themselves say: " +
+                       (own ? RefusalText(*own) : std::string("nothing")));
     }
     return 0;
 }

@@ -26,12 +26,12 @@ void Check(TRoundTrip& trip)
     const TValueReadout readout = ReadValueText(line);
     std::string fault;
     if (const auto* refusal = std::get_if<TValueRefusal>(&readout)) {
-        fault = RefusalTextEnglish(*refusal);
+        fault = RefusalText(*refusal);
     } else {
         const TBandsOutcome outcome =
             BandsForValue(std::get<TValueRequest>(readout), trip.bandCount);
         if (const auto* refusal = std::get_if<TValueRefusal>(&outcome)) {
-            fault = RefusalTextEnglish(*refusal);
+            fault = RefusalText(*refusal);
         } else {
             const TValueBands& bands = std::get<TValueBands>(outcome);
             for (int band = 1; band <= trip.bandCount; ++band) {

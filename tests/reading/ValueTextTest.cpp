@@ -108,7 +108,7 @@ TEST(ValueText, ReadsIntoBands)
         SCOPED_TRACE(c.name);
         const TBandsOutcome outcome = Bands(c.text, c.bandCount);
         if (const auto* refusal = std::get_if<TValueRefusal>(&outcome)) {
-            ADD_FAILURE() << "refused: " << RefusalTextEnglish(*refusal);
+            ADD_FAILURE() << "refused: " << RefusalText(*refusal);
             continue;
         }
         EXPECT_EQ(BandNames(std::get<TValueBands>(outcome)), c.bands);
@@ -221,7 +221,7 @@ TEST(ValueText, Refusals)
             ADD_FAILURE() << "not refused: " << BandNames(std::get<TValueBands>(outcome));
             continue;
         }
-        EXPECT_EQ(refusal->reason, c.reason) << RefusalTextEnglish(*refusal);
+        EXPECT_EQ(refusal->reason, c.reason) << RefusalText(*refusal);
         auto shown = [&](const std::optional<TDecimal>& value) {
             return value ? ShownValue(*value, refusal->bandCount) : std::string();
         };
@@ -278,7 +278,7 @@ TEST(ValueText, ReadsPartsListLinesAndDescriptions)
         SCOPED_TRACE(c.text);
         const TValueReadout readout = ReadValueText(c.text);
         if (const auto* refusal = std::get_if<TValueRefusal>(&readout)) {
-            ADD_FAILURE() << "refused: " << RefusalTextEnglish(*refusal);
+            ADD_FAILURE() << "refused: " << RefusalText(*refusal);
             continue;
         }
         const TValueRequest& request = std::get<TValueRequest>(readout);
@@ -322,7 +322,7 @@ TEST(ValueText, RefusalsPointAtTheirPart)
         const TValueReadout readout = ReadValueText(c.text);
         const auto* refusal = std::get_if<TValueRefusal>(&readout);
         ASSERT_TRUE(refusal);
-        EXPECT_EQ(refusal->reason, c.reason) << RefusalTextEnglish(*refusal);
+        EXPECT_EQ(refusal->reason, c.reason) << RefusalText(*refusal);
         ASSERT_TRUE(refusal->part);
         EXPECT_EQ(refusal->part->text, c.part);
         EXPECT_EQ(refusal->part->start, c.start);
@@ -473,7 +473,7 @@ TEST(ValueText, ShownLikeTheReadingLine)
     }
 }
 
-// Every message, in both languages, is filled in and names a fix where one
+// Every message is filled in and names a fix where one
 // exists.
 TEST(ValueText, Messages)
 {
@@ -483,44 +483,27 @@ TEST(ValueText, Messages)
     tooManyDigits.below = TDecimal{47, 2};
     tooManyDigits.above = TDecimal{48, 2};
     tooManyDigits.showingBandCounts = {5, 6};
-    EXPECT_EQ(RefusalTextCzech(tooManyDigits),
+    EXPECT_EQ(RefusalText(tooManyDigits),
               "Na 4 proužcích jsou jen 2 platné číslice. Nejbližší hodnoty, které lze zvolit, "
               "jsou 4,7 kiloohmů a 4,8 kiloohmů. Pro tuto hodnotu zvolte 5 nebo 6 proužků.");
-    EXPECT_EQ(RefusalTextEnglish(tooManyDigits),
-              "4 bands show only 2 significant digits. The nearest values they show are "
-              "4,7 kiloohmů and 4,8 kiloohmů. For this value choose 5 or 6 bands.");
 
     const TBandsOutcome notOffered = Bands("4k7 3%", 4);
-    EXPECT_EQ(RefusalTextCzech(std::get<TValueRefusal>(notOffered)),
+    EXPECT_EQ(RefusalText(std::get<TValueRefusal>(notOffered)),
               "Tolerance 3% na 4 proužcích není. Lze zvolit 0,05%, 0,1%, 0,25%, 0,5%, 1%, 2%, "
               "5%, 10%.");
-    const TBandsOutcome threeBands = Bands("4k7 1%", 3);
-    EXPECT_EQ(RefusalTextEnglish(std::get<TValueRefusal>(threeBands)),
-              "3 bands offer no tolerance of 1%: they have no tolerance band, their tolerance is "
-              "always 20%. For this value choose 4, 5 or 6 bands.");
-    const TBandsOutcome coefficient = Bands("4k7 2,5 ppm", 6);
-    EXPECT_EQ(RefusalTextEnglish(std::get<TValueRefusal>(coefficient)),
-              "6 bands offer no temperature coefficient of 2,5 ppm/°C. They offer 1 ppm/°C, "
-              "5 ppm/°C, 10 ppm/°C, 15 ppm/°C, 25 ppm/°C, 50 ppm/°C, 100 ppm/°C.");
     const TBandsOutcome tooSmall = Bands("0,47", 5);
-    EXPECT_EQ(RefusalTextCzech(std::get<TValueRefusal>(tooSmall)),
+    EXPECT_EQ(RefusalText(std::get<TValueRefusal>(tooSmall)),
               "Na 5 proužcích je nejmenší hodnota 1,00 ohmů. Pro tuto hodnotu zvolte 3 nebo 4 "
               "proužky.");
 
     // A part that is not the whole text is named; the whole text is not.
-    EXPECT_EQ(RefusalTextCzech(std::get<TValueRefusal>(Bands("0603 4,753k", 5))),
+    EXPECT_EQ(RefusalText(std::get<TValueRefusal>(Bands("0603 4,753k", 5))),
               "„4,753k“: Na 5 proužcích jsou jen 3 platné číslice. Nejbližší hodnoty, které lze "
               "zvolit, jsou 4,75 kiloohmů a 4,76 kiloohmů.");
-    EXPECT_EQ(RefusalTextEnglish(std::get<TValueRefusal>(Bands("4,753k", 5))),
-              "5 bands show only 3 significant digits. The nearest values they show are "
-              "4,75 kiloohmů and 4,76 kiloohmů.");
-    EXPECT_EQ(RefusalTextEnglish(std::get<TValueRefusal>(ReadValueText("0805 0603"))),
-              "The text reads two ways: 805 Ω in a 0603 case, or 603 Ω in a 0805 case. Write the "
-              "value with its unit, for example '0805 Ω'.");
-    EXPECT_EQ(RefusalTextCzech(std::get<TValueRefusal>(ReadValueText("4k7\n10k\r\n\n1M"))),
+    EXPECT_EQ(RefusalText(std::get<TValueRefusal>(ReadValueText("4k7\n10k\r\n\n1M"))),
               "Text má 3 řádky, okno čte jednu hodnotu. Celý seznam součástek přečte odpornik "
               "--list SOUBOR.");
-    EXPECT_EQ(RefusalTextCzech(std::get<TValueRefusal>(ReadValueText("4k7 10k"))),
+    EXPECT_EQ(RefusalText(std::get<TValueRefusal>(ReadValueText("4k7 10k"))),
               "Text má dvě hodnoty, „4k7“ a „10k“. Napište jen jednu.");
 
     // The user's own text goes in as it stands, blanks of the messages and
@@ -539,12 +522,9 @@ TEST(ValueText, Messages)
         const TValueReadout readout = ReadValueText(c.text);
         ASSERT_TRUE(std::holds_alternative<TValueRefusal>(readout));
         const TValueRefusal& refusal = std::get<TValueRefusal>(readout);
-        EXPECT_TRUE(RefusalTextEnglish(refusal).starts_with("Cannot read '" + std::string(c.word) +
-                                                            "': it is not a value"))
-            << RefusalTextEnglish(refusal);
-        EXPECT_TRUE(RefusalTextCzech(refusal).starts_with("„" + std::string(c.word) +
+        EXPECT_TRUE(RefusalText(refusal).starts_with("„" + std::string(c.word) +
                                                           "“ nelze přečíst"))
-            << RefusalTextCzech(refusal);
+            << RefusalText(refusal);
     }
 
     for (int reason = 0; reason < RefusalReasonCount; ++reason) {
@@ -558,11 +538,10 @@ TEST(ValueText, Messages)
         refusal.other = TTextPart{2, 1, "y"};
         refusal.readings = {TDecimal{1, 0}, TDecimal{2, 0}};
         refusal.lineCount = 2;
-        for (const std::string& text : {RefusalTextCzech(refusal), RefusalTextEnglish(refusal)}) {
-            SCOPED_TRACE(text);
-            EXPECT_EQ(text.find('{'), std::string::npos);
-            EXPECT_EQ(text.back(), '.');
-        }
+        const std::string text = RefusalText(refusal);
+        SCOPED_TRACE(text);
+        EXPECT_EQ(text.find('{'), std::string::npos);
+        EXPECT_EQ(text.back(), '.');
     }
 }
 
