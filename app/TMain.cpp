@@ -19,6 +19,7 @@
 #include "toolkit/hints/THintRouter.h"
 #include "toolkit/input/CopyKeys.h"
 #include "toolkit/input/TMenuBarMode.h"
+#include "toolkit/language/Language.h"
 #include "toolkit/look/SystemLook.h"
 #include "toolkit/platform/FixedSize.h"
 #include "toolkit/platform/WindowPlacement.h"
@@ -37,7 +38,8 @@ namespace {
 constexpr int ClientWidth = 449;
 constexpr int ClientHeight = 516;
 
-constexpr char NoTextToPaste[] = "Ve schránce není žádný text, který by šlo vložit jako hodnotu.";
+constexpr char NoTextToPaste[] =
+    QT_TRANSLATE_NOOP("TMain", "Ve schránce není žádný text, který by šlo vložit jako hodnotu.");
 
 } // namespace
 
@@ -129,24 +131,25 @@ void TMain::CreateMenu()
 {
     QMenuBar* bar = MakeMenuBarInWindow(this, QStringLiteral("MainMenu1"));
 
-    // The menu in menu order. "Konec" is a command on the bar itself.
+    // The menu in menu order, its captions and hints in the program's
+    // language. "Konec" is a command on the bar itself.
     // clang-format off
     const TMenuRow rows[] = {
-        {nullptr,      "Monosti1",            "Možnosti",                "  Možnosti",                          {}},
-        {"Monosti1",   "N3prouky1",           "3 proužky",               "  3 proužky",                         [this] { N3prouky1Click(); }},
-        {"Monosti1",   "N4prouky1",           "4 proužky",               "  4 proužky",                         [this] { N4prouky1Click(); }},
-        {"Monosti1",   "N5prouk1",            "5 proužků",               "  5 proužků",                         [this] { N5prouk1Click(); }},
-        {"Monosti1",   "N6prouk1",            "6 proužků",               "  6 proužků",                         [this] { N6prouk1Click(); }},
-        {nullptr,      "Oprogramu1",          "Pomoc",                   "  Pomoc",                             {}},
-        {"Oprogramu1", "Nvodkpouit1",         "Návod k použití",         "  Návod k použití",                   [this] { Nvodkpouit1Click(); }},
-        {"Oprogramu1", "Coznamen1",           "Co znamená ...",          "Co znamená ...",                      {}},
-        {"Coznamen1",  "Hodnotaseznakem1",    "Hodnota se znakem %",     "Co znamená hodnota se znakem %",      [this] { Hodnotaseznakem1Click(); }},
-        {"Coznamen1",  "HodnotaseznakyPPMC1", "Hodnota se znaky ppm/°C", "Co znamená hodnota se znaky PPM/°C", [this] { HodnotaseznakyPPMC1Click(); }},
-        {"Oprogramu1", "Oprogramu2",          "O programu",              "  O programu",                        [this] { Oprogramu2Click(); }},
-        {nullptr,      "Konec1",              "Konec",                   "  Konec",                             [this] { Konec1Click(); }},
+        {nullptr,      "Monosti1",            QT_TRANSLATE_NOOP("TMain", "Možnosti"),                QT_TRANSLATE_NOOP("TMain", "  Možnosti"),                         {}},
+        {"Monosti1",   "N3prouky1",           QT_TRANSLATE_NOOP("TMain", "3 proužky"),               QT_TRANSLATE_NOOP("TMain", "  3 proužky"),                        [this] { N3prouky1Click(); }},
+        {"Monosti1",   "N4prouky1",           QT_TRANSLATE_NOOP("TMain", "4 proužky"),               QT_TRANSLATE_NOOP("TMain", "  4 proužky"),                        [this] { N4prouky1Click(); }},
+        {"Monosti1",   "N5prouk1",            QT_TRANSLATE_NOOP("TMain", "5 proužků"),               QT_TRANSLATE_NOOP("TMain", "  5 proužků"),                        [this] { N5prouk1Click(); }},
+        {"Monosti1",   "N6prouk1",            QT_TRANSLATE_NOOP("TMain", "6 proužků"),               QT_TRANSLATE_NOOP("TMain", "  6 proužků"),                        [this] { N6prouk1Click(); }},
+        {nullptr,      "Oprogramu1",          QT_TRANSLATE_NOOP("TMain", "Pomoc"),                   QT_TRANSLATE_NOOP("TMain", "  Pomoc"),                            {}},
+        {"Oprogramu1", "Nvodkpouit1",         QT_TRANSLATE_NOOP("TMain", "Návod k použití"),         QT_TRANSLATE_NOOP("TMain", "  Návod k použití"),                  [this] { Nvodkpouit1Click(); }},
+        {"Oprogramu1", "Coznamen1",           QT_TRANSLATE_NOOP("TMain", "Co znamená ..."),          QT_TRANSLATE_NOOP("TMain", "Co znamená ..."),                     {}},
+        {"Coznamen1",  "Hodnotaseznakem1",    QT_TRANSLATE_NOOP("TMain", "Hodnota se znakem %"),     QT_TRANSLATE_NOOP("TMain", "Co znamená hodnota se znakem %"),     [this] { Hodnotaseznakem1Click(); }},
+        {"Coznamen1",  "HodnotaseznakyPPMC1", QT_TRANSLATE_NOOP("TMain", "Hodnota se znaky ppm/°C"), QT_TRANSLATE_NOOP("TMain", "Co znamená hodnota se znaky PPM/°C"), [this] { HodnotaseznakyPPMC1Click(); }},
+        {"Oprogramu1", "Oprogramu2",          QT_TRANSLATE_NOOP("TMain", "O programu"),              QT_TRANSLATE_NOOP("TMain", "  O programu"),                       [this] { Oprogramu2Click(); }},
+        {nullptr,      "Konec1",              QT_TRANSLATE_NOOP("TMain", "Konec"),                   QT_TRANSLATE_NOOP("TMain", "  Konec"),                            [this] { Konec1Click(); }},
     };
     // clang-format on
-    const QList<QAction*> items = MakeMenus(bar, this, rows);
+    const QList<QAction*> items = MakeMenus(bar, this, rows, "TMain");
     for (std::size_t page = 0; page < GridTabs.size(); ++page) {
         for (QAction* item : items) {
             if (item->objectName() == FromUtf8(GridTabs[page].bandCountItem))
@@ -266,7 +269,7 @@ void TMain::ChooseBand(int bandCount, int band, TBandColor color, bool announce)
 // editor, where the text was typed, selects that part.
 TEditVerdict TMain::Refuse(const TValueRefusal& refusal)
 {
-    ShowWarning(this, FromUtf8(RefusalTextCzech(refusal)));
+    ShowWarning(this, FromUtf8(RefusalText(refusal, ProgramWording())));
     TEditVerdict verdict;
     if (refusal.part) {
         verdict.start = static_cast<int>(refusal.part->start);
@@ -310,7 +313,7 @@ void TMain::PasteValue()
 {
     const QString text = ClipboardText();
     if (text.trimmed().isEmpty()) {
-        ShowWarning(this, FromUtf8(NoTextToPaste));
+        ShowWarning(this, Tr("TMain", NoTextToPaste));
         return;
     }
     ApplyValue(text);

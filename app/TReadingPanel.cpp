@@ -1,6 +1,7 @@
 #include "app/TReadingPanel.h"
 
 #include "app/AccessibleNames.h"
+#include "reading/ReadingText.h"
 #include "resources/Pictures.h"
 #include "toolkit/accessibility/Accessibility.h"
 #include "toolkit/accessibility/TAccessibleNameFollower.h"
@@ -11,6 +12,7 @@
 #include "toolkit/controls/TReadOnlyText.h"
 #include "toolkit/controls/Utf8.h"
 #include "toolkit/input/CopyKeys.h"
+#include "toolkit/language/Language.h"
 #include "toolkit/look/SystemLook.h"
 
 #include <QAction>
@@ -154,7 +156,7 @@ void TReadingPanel::BindReading()
     // reads as a whole and each marker names its colour.
     lineName = new TAccessibleNameFollower(line, [this] { return LineText(); });
     reading.SetSlotListener([this](TReadingSlot slot, const std::string& text) {
-        slotLabels[slot]->SetCaption(QString::fromStdString(text));
+        slotLabels[slot]->SetCaption(FromUtf8(SlotText(text, ProgramWording())));
         lineName->Changed();
     });
     reading.SetMarkerListener([this](int band, TColor color) { ShowMarker(band, color); });
@@ -164,7 +166,8 @@ void TReadingPanel::BindReading()
     }
     for (int slot = 0; slot < ReadingSlotCount; ++slot) {
         const auto readingSlot = static_cast<TReadingSlot>(slot);
-        slotLabels[readingSlot]->SetCaption(QString::fromStdString(reading.Text(readingSlot)));
+        slotLabels[readingSlot]->SetCaption(
+            FromUtf8(SlotText(reading.Text(readingSlot), ProgramWording())));
     }
     for (int band = 1; band <= MarkerCount; ++band)
         ShowMarker(band, reading.Marker(band));
@@ -204,10 +207,10 @@ void TReadingPanel::TakeValues(std::function<TEditVerdict(const QString& text)> 
 void TReadingPanel::CreateLineMenu(std::function<void()> paste)
 {
     // The keys are shown in the items; the window has them already.
-    auto* copy = new QAction(QStringLiteral("Kopírovat\tCtrl+C"), line);
+    auto* copy = new QAction(Tr("TReadingPanel", "Kopírovat\tCtrl+C"), line);
     copy->setObjectName(QStringLiteral("ReadingLineCopy"));
     QObject::connect(copy, &QAction::triggered, line, [this] { PutOnClipboard(LineText()); });
-    auto* pasteItem = new QAction(QStringLiteral("Vložit hodnotu\tCtrl+V"), line);
+    auto* pasteItem = new QAction(Tr("TReadingPanel", "Vložit hodnotu\tCtrl+V"), line);
     pasteItem->setObjectName(QStringLiteral("ReadingLinePaste"));
     QObject::connect(pasteItem, &QAction::triggered, line, std::move(paste));
     line->SetContextActions({copy, pasteItem});
@@ -215,5 +218,5 @@ void TReadingPanel::CreateLineMenu(std::function<void()> paste)
 
 QString TReadingPanel::LineText() const
 {
-    return QString::fromStdString(ReadingLineText(reading));
+    return FromUtf8(ReadingLineText(reading, ProgramWording()));
 }

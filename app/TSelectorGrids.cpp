@@ -4,6 +4,7 @@
 #include "toolkit/controls/TPageControl.h"
 #include "toolkit/controls/TPanel.h"
 #include "toolkit/controls/Utf8.h"
+#include "toolkit/language/Language.h"
 #include "toolkit/hints/Hint.h"
 #include "toolkit/look/SystemLook.h"
 
@@ -49,7 +50,8 @@ TSelectorGrids::TSelectorGrids(TPageControl* pages, const TReading& reading,
         const TGridTab& tab = GridTabs[page];
         // A grid is made when its tab first comes to the front: until then
         // nobody can see or click it, and the window starts sooner.
-        sheets[page] = pages->AddPage(FromUtf8(tab.sheetName), FromUtf8(tab.caption),
+        sheets[page] = pages->AddPage(FromUtf8(tab.sheetName),
+                                      FromUtf8(TabCaption(tab.bandCount, ProgramWording())),
                                       [this, &tab](QWidget* sheet) { CreateGrid(sheet, tab); });
     }
     pages->SetActivePage(sheets[0]);
@@ -78,7 +80,7 @@ void TSelectorGrids::CreateGrid(QWidget* sheet, const TGridTab& tab)
         header->setGeometry(tab.columnLefts[band - 1], HeaderTop, tab.columnWidth, HeaderHeight);
         header->setFont(headerFont);
         header->SetBevel(bvRaised);
-        header->SetCaption(QString::fromStdString(HeaderCaption(band)));
+        header->SetCaption(FromUtf8(HeaderCaption(band, ProgramWording())));
     }
 
     // One group per band, named as its header, over its column from the top
@@ -88,7 +90,7 @@ void TSelectorGrids::CreateGrid(QWidget* sheet, const TGridTab& tab)
     std::array<TGroup*, MaxBandCount> groups{};
     for (int band = 1; band <= tab.bandCount; ++band) {
         auto* group = new TGroup(sheet, QStringLiteral("Group%1").arg(band),
-                                 QString::fromStdString(HeaderCaption(band)));
+                                 FromUtf8(HeaderCaption(band, ProgramWording())));
         group->setGeometry(tab.columnLefts[band - 1], groupTop, tab.columnWidth,
                            groupBottom - groupTop);
         groups[static_cast<std::size_t>(band - 1)] = group;
@@ -103,11 +105,11 @@ void TSelectorGrids::CreateGrid(QWidget* sheet, const TGridTab& tab)
         panel->setGeometry(tab.columnLefts[selector.band - 1], SelectorTop(selector.color),
                            tab.columnWidth, SelectorHeight);
         panel->SetColor(BandColorValue(selector.color));
-        panel->SetCaption(FromUtf8(BandColorName(selector.color)));
+        panel->SetCaption(FromUtf8(BandColorName(selector.color, ProgramWording())));
         panel->SetCaptionColor(BandCaptionColor(selector.color));
         panel->SetBevel(bvRaised);
         panel->setCursor(Qt::CrossCursor);
-        SetHint(panel, QString::fromStdString(SelectorHint(selector.band)));
+        SetHint(panel, FromUtf8(SelectorHint(selector.band, ProgramWording())));
         panel->SetOnClick([this, selector](QObject*) { onClick(selector); });
         panel->SetCheckable(true);
         panel->SetOnKeyDown([this, selector](int key) { return SelectorKeyDown(selector, key); });

@@ -6,6 +6,7 @@
 #include "toolkit/accessibility/Accessibility.h"
 #include "toolkit/controls/TGraphicControl.h"
 #include "toolkit/input/TClickTracker.h"
+#include "toolkit/language/Language.h"
 #include "toolkit/look/ProgramLook.h"
 #include "toolkit/platform/CommandLineArguments.h"
 #include "toolkit/platform/ConsoleOutput.h"
@@ -20,6 +21,9 @@
 
 int main(int argc, char* argv[])
 {
+    // The desktop's language, Czech or English, from the window to the
+    // command line's answers.
+    UseLanguage(DesktopLanguage());
     // The command line's answers need neither Qt nor a desktop.
     const std::vector<std::string> arguments = CommandLineArguments(argc, argv);
     std::vector<const char*> utf8Arguments;

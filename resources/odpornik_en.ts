@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>prázdný</source>
+        <translation>empty</translation>
+    </message>
+</context>
+<context>
     <name>BandColors</name>
     <message>
         <source>Černá</source>
@@ -50,6 +57,29 @@
     <message>
         <source>Stříbrná</source>
         <translation>Silver</translation>
+    </message>
+</context>
+<context>
+    <name>GridLayout</name>
+    <message>
+        <source>{band}.proužek</source>
+        <translation>Band {band}</translation>
+    </message>
+    <message>
+        <source>3 proužky</source>
+        <translation>3 bands</translation>
+    </message>
+    <message>
+        <source>4 proužky</source>
+        <translation>4 bands</translation>
+    </message>
+    <message>
+        <source>5 proužků</source>
+        <translation>5 bands</translation>
+    </message>
+    <message>
+        <source>6 proužků</source>
+        <translation>6 bands</translation>
     </message>
 </context>
 <context>
@@ -131,23 +161,23 @@
     </message>
     <message>
         <source>„{part}“ nelze přečíst: není to hodnota, tolerance, teplotní součinitel, pouzdro, výkon ani napětí. Opravte to, nebo to vynechte.</source>
-        <translation>Cannot read '{part}': it is not a value, a tolerance, a temperature coefficient, a size, a power or a voltage. Correct it or leave it out.</translation>
+        <translation>Cannot read &apos;{part}&apos;: it is not a value, a tolerance, a temperature coefficient, a size, a power or a voltage. Correct it or leave it out.</translation>
     </message>
     <message>
         <source>Text má dvě hodnoty, „{other}“ a „{part}“. Napište jen jednu.</source>
-        <translation>The text has two values, '{other}' and '{part}'. Write only one.</translation>
+        <translation>The text has two values, &apos;{other}&apos; and &apos;{part}&apos;. Write only one.</translation>
     </message>
     <message>
         <source>„{part}“ je v textu navíc: text už udává „{other}“. Napište každý údaj jen jednou.</source>
-        <translation>'{part}' is one too many: the text already gives '{other}'. Give each only once.</translation>
+        <translation>&apos;{part}&apos; is one too many: the text already gives &apos;{other}&apos;. Give each only once.</translation>
     </message>
     <message>
         <source>Text lze přečíst dvakrát: {first} v pouzdře {part}, nebo {second} v pouzdře {other}. Napište k hodnotě jednotku, například „{other} Ω“.</source>
-        <translation>The text reads two ways: {first} in a {part} case, or {second} in a {other} case. Write the value with its unit, for example '{other} Ω'.</translation>
+        <translation>The text reads two ways: {first} in a {part} case, or {second} in a {other} case. Write the value with its unit, for example &apos;{other} Ω&apos;.</translation>
     </message>
     <message>
         <source>Písmeno „{part}“ znamená toleranci jen za hodnotou s jednotkou nebo písmenem násobku, například 4k7 {part} nebo 470R {part}.</source>
-        <translation>The letter '{part}' is a tolerance only after a value with its unit or multiplier letter, for example 4k7 {part} or 470R {part}.</translation>
+        <translation>The letter &apos;{part}&apos; is a tolerance only after a value with its unit or multiplier letter, for example 4k7 {part} or 470R {part}.</translation>
     </message>
     <message>
         <source>Text má {lines}, okno čte jednu hodnotu. Celý seznam součástek přečte odpornik --list SOUBOR.</source>
@@ -211,11 +241,121 @@
     </message>
     <message>
         <source>„{part}“: </source>
-        <translation>'{part}': </translation>
+        <translation>&apos;{part}&apos;: </translation>
     </message>
     <message>
         <source> Pro tuto hodnotu zvolte {counts}.</source>
         <translation> For this value choose {counts}.</translation>
+    </message>
+</context>
+<context>
+    <name>TMain</name>
+    <message>
+        <source>Ve schránce není žádný text, který by šlo vložit jako hodnotu.</source>
+        <translation>The clipboard holds no text to paste as a value.</translation>
+    </message>
+    <message>
+        <source>Možnosti</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>  Možnosti</source>
+        <translation>  Options</translation>
+    </message>
+    <message>
+        <source>3 proužky</source>
+        <translation>3 bands</translation>
+    </message>
+    <message>
+        <source>  3 proužky</source>
+        <translation>  3 bands</translation>
+    </message>
+    <message>
+        <source>4 proužky</source>
+        <translation>4 bands</translation>
+    </message>
+    <message>
+        <source>  4 proužky</source>
+        <translation>  4 bands</translation>
+    </message>
+    <message>
+        <source>5 proužků</source>
+        <translation>5 bands</translation>
+    </message>
+    <message>
+        <source>  5 proužků</source>
+        <translation>  5 bands</translation>
+    </message>
+    <message>
+        <source>6 proužků</source>
+        <translation>6 bands</translation>
+    </message>
+    <message>
+        <source>  6 proužků</source>
+        <translation>  6 bands</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>  Pomoc</source>
+        <translation>  Help</translation>
+    </message>
+    <message>
+        <source>Návod k použití</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>  Návod k použití</source>
+        <translation>  Instructions</translation>
+    </message>
+    <message>
+        <source>Co znamená ...</source>
+        <translation>What is ...</translation>
+    </message>
+    <message>
+        <source>Hodnota se znakem %</source>
+        <translation>A value with %</translation>
+    </message>
+    <message>
+        <source>Co znamená hodnota se znakem %</source>
+        <translation>What a value with % means</translation>
+    </message>
+    <message>
+        <source>Hodnota se znaky ppm/°C</source>
+        <translation>A value with ppm/°C</translation>
+    </message>
+    <message>
+        <source>Co znamená hodnota se znaky PPM/°C</source>
+        <translation>What a value with PPM/°C means</translation>
+    </message>
+    <message>
+        <source>O programu</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>  O programu</source>
+        <translation>  About</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>  Konec</source>
+        <translation>  Exit</translation>
+    </message>
+</context>
+<context>
+    <name>TReadingPanel</name>
+    <message>
+        <source>Kopírovat	Ctrl+C</source>
+        <translation>Copy	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Vložit hodnotu	Ctrl+V</source>
+        <translation>Paste value	Ctrl+V</translation>
     </message>
 </context>
 </TS>

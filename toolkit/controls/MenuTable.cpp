@@ -2,12 +2,14 @@
 
 #include "toolkit/hints/Hint.h"
 #include "toolkit/input/MenuKeys.h"
+#include "toolkit/language/Language.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
-QList<QAction*> MakeMenus(QMenuBar* bar, QObject* form, std::span<const TMenuRow> rows)
+QList<QAction*> MakeMenus(QMenuBar* bar, QObject* form, std::span<const TMenuRow> rows,
+                          const char* textContext)
 {
     QList<QMenu*> menus;
     const auto menuNamed = [&menus](const char* name) -> QWidget* {
@@ -22,16 +24,16 @@ QList<QAction*> MakeMenus(QMenuBar* bar, QObject* form, std::span<const TMenuRow
         QWidget* parent = row.parent ? menuNamed(row.parent) : bar;
         QAction* item = nullptr;
         if (!row.click) {
-            auto* menu = new QMenu(QString::fromUtf8(row.caption), parent);
+            auto* menu = new QMenu(Tr(textContext, row.caption), parent);
             menu->setObjectName(QString::fromLatin1(row.name));
             menus.append(menu);
             item = menu->menuAction();
         } else {
-            item = new QAction(QString::fromUtf8(row.caption), form);
+            item = new QAction(Tr(textContext, row.caption), form);
             QObject::connect(item, &QAction::triggered, form, row.click);
         }
         item->setObjectName(QString::fromLatin1(row.name));
-        SetHint(item, QString::fromUtf8(row.hint));
+        SetHint(item, Tr(textContext, row.hint));
         parent->addAction(item);
         items.append(item);
     }

@@ -18,12 +18,14 @@ struct TMenuRow
 {
     const char* parent;  // the name of the submenu the item is in; null: on the menu bar
     const char* name;    // the item's object name, and its submenu's
-    const char* caption; // without access-key marks
+    const char* caption; // without access-key marks; Czech, marked for translation
     const char* hint;
     std::function<void()> click; // empty: the item opens a submenu
 };
 
 // Makes the rows' items on the menu bar, in row order; a submenu's row comes
 // before the rows in it. The items that run a handler belong to the form.
-// Gives the items, one per row.
-QList<QAction*> MakeMenus(QMenuBar* bar, QObject* form, std::span<const TMenuRow> rows);
+// Captions and hints are shown in the program's language, translated in
+// the given context. Gives the items, one per row.
+QList<QAction*> MakeMenus(QMenuBar* bar, QObject* form, std::span<const TMenuRow> rows,
+                          const char* textContext);
