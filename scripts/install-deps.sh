@@ -17,6 +17,9 @@ set -euo pipefail
 run_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev
+    # Linguist's lupdate and lrelease and their CMake functions: the English
+    # translation is built into the program
+    qt6-l10n-tools qt6-tools-dev
     qt6-wayland
     fonts-liberation fonts-dejavu-core
 )
