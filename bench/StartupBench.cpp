@@ -19,6 +19,7 @@
 // it times the answer to a parts list of 100,000 rows (PROGRAM --list FILE,
 // the list written here first) against 100 answers to a value: a list must
 // cost less than starting the program for each of a hundred of its values.
+// With --callgrind, the answer in English against --version as well.
 #include "BenchTable.h"
 
 #include <poll.h>
@@ -48,6 +49,9 @@ constexpr double MapTarget = 1.15;
 constexpr double FirstFrameTarget = 1.10;
 constexpr double PeakMemoryTarget = 1.07;
 constexpr double InstructionsTarget = 1.15;
+// The program in English against the same program in Czech, the language
+// its texts are written in.
+constexpr double EnglishStartTarget = 1.03;
 
 struct TRun
 {
@@ -228,13 +232,24 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// The desktop languages a program may be run in, as a user's session sets
+// them: LANG alone, nothing else that names a language.
+const char* const Czech = "cs_CZ.UTF-8";
+const char* const English = "en_US.UTF-8";
+
 // Instructions from exec to the end (the first frame for the programs built
-// with FirstFrame.cpp): callgrind's total "Ir".
-double Instructions(const std::vector<std::string>& command)
+// with FirstFrame.cpp): callgrind's total "Ir". With a language, the command
+// runs in it.
+double Instructions(const std::vector<std::string>& command, const char* language = nullptr)
 {
     const std::string out = "/tmp/odpornik-bench-callgrind." + std::to_string(getpid());
-    std::vector<std::string> underCallgrind = {"valgrind", "--tool=callgrind", "--quiet",
-                                               "--callgrind-out-file=" + out};
+    std::vector<std::string> underCallgrind;
+    if (language) {
+        underCallgrind = {"env", "-u", "LANGUAGE", "-u", "LC_ALL", "-u", "LC_MESSAGES",
+                          std::string("LANG=") + language};
+    }
+    underCallgrind.insert(underCallgrind.end(), {"valgrind", "--tool=callgrind", "--quiet",
+                                                 "--callgrind-out-file=" + out});
     underCallgrind.insert(underCallgrind.end(), command.begin(), command.end());
     rusage usage{};
     long long started = 0;
@@ -251,6 +266,7 @@ double Instructions(const std::vector<std::string>& command)
         Fail("no instruction count from callgrind for " + command[0]);
     return total;
 }
+
 
 // Takes "--name value" out of the arguments; empty without it.
 std::string TakeOption(std::vector<std::string>& args, const std::string& name)
@@ -337,6 +353,9 @@ int BenchCommandLine(const std::string& program, int runs, bool callgrind)
     if (callgrind) {
         ReportRow("command line --value 4k7 vs --version (M instr.)", Instructions(value) / 1e6,
                   Instructions(version) / 1e6, 1.10);
+        ReportRow("command line --value 4k7 in English vs --version (M instr.)",
+                  Instructions(value, English) / 1e6, Instructions(version) / 1e6,
+                  1.10);
     }
 
     const std::string listFile = WritePartsList();
@@ -427,6 +446,9 @@ int main(int argc, char* argv[])
     if (callgrind) {
         ReportRow("start-up instructions (millions)", Instructions({program}) / 1e6,
                   Instructions({reference}) / 1e6, InstructionsTarget);
+        ReportRow("start-up instructions, English vs Czech (millions)",
+                  Instructions({program}, English) / 1e6,
+                  Instructions({program}, Czech) / 1e6, EnglishStartTarget);
     }
     return 0;
 }
