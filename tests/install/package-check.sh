@@ -45,7 +45,8 @@ contents=$(dpkg-deb --contents "$deb")
 for path in ./usr/bin/odpornik ./usr/share/applications/odpornik.desktop \
     ./usr/share/icons/hicolor/16x16/apps/odpornik.png \
     ./usr/share/icons/hicolor/256x256/apps/odpornik.png \
-    "./usr/share/metainfo/$id.metainfo.xml" ./usr/share/man/man1/odpornik.1.gz; do
+    "./usr/share/metainfo/$id.metainfo.xml" ./usr/share/man/man1/odpornik.1.gz \
+    ./usr/share/man/cs/man1/odpornik.1.gz ./usr/share/man/sk/man1/odpornik.1.gz; do
     grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
 
@@ -56,8 +57,9 @@ lintian --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || status=$?
 cat "$work/lintian.log"
 [ "$status" -le 1 ] || fail "lintian failed with exit code $status"
 ! grep -q '^E:' "$work/lintian.log" && [ "$status" -eq 0 ] || fail "lintian reports errors"
-# The manual page is there and lintian finds nothing wrong with it (groff's
-# warnings, a bad whatis line, a missing or uncompressed page).
+# The manual pages are there and lintian finds nothing wrong with them
+# (groff's warnings, a bad whatis line, a missing or uncompressed page), the
+# Czech and Slovak ones included.
 ! grep -E 'no-manual-page|manual-page|manpage|groff' "$work/lintian.log" ||
     fail "lintian has something to say about the manual page"
 

@@ -11,7 +11,9 @@
 #   which the Menu key opens once; the About box opens, its two links open once each with their addresses
 #   (through the shell's "open", caught by a stand-in for the desktop's
 #   opener) and its OK closes it; Alt+K ends the program with exit code 0;
-# - the installer: /S installs without a word, the Start menu has the entry,
+# - the installer: it speaks the user's language (its window's title in
+#   English, Czech and Slovak, by LANG), /S installs without a word, the
+#   Start menu has the entry,
 #   the installed apps list the program with its name, version and
 #   publisher, the installed odpornik.exe starts, and the uninstaller, run
 #   silently, leaves nothing of what was installed.
@@ -315,6 +317,35 @@ rm -rf "$installed" "$start_menu/Odpornik"
 within 60 "wine reg delete" wine reg delete "$uninstall_key" /f >/dev/null 2>&1 || true
 before=$(find "$WINEPREFIX/drive_c" -path '*/windows' -prune -o -path '*/users' -prune -o -print | sort)
 
+# The installer's pages are NSIS's own, in the language of Windows' user
+# interface, which Wine takes from the locale (LANG here): its window's title
+# says which. Each is ended on its first page, before it installs anything.
+# The locales are compiled into the work folder, as the machine may have
+# none but C.
+installer_titles=(
+    "en_US.UTF-8 Odpornik Setup"
+    "cs_CZ.UTF-8 Instalace Odpornik"
+    "sk_SK.UTF-8 Inštalácia programu Odpornik"
+)
+locales=$work/locales
+mkdir -p "$locales"
+for row in "${installer_titles[@]}"; do
+    read -r locale title <<<"$row"
+    [ -d "$locales/$locale" ] ||
+        within 120 "the locale $locale" localedef -i "${locale%.*}" -f UTF-8 "$locales/$locale" ||
+        fail "could not compile the locale $locale (Debian's locales package)"
+    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LOCPATH="$locales" LANG="$locale" wine "$installer" &
+    pid=$!
+    until_true 1200 has_window "$title" ||
+        fail "no installer window '$title' under LANG=$locale within 60 s; its windows:" \
+            "$(xdotool search --onlyvisible --name Odpornik getwindowname %@ 2>/dev/null | tr '\n' ';')"
+    kill "$pid"
+    until_true 200 eval '! kill -0 "$pid" 2>/dev/null' || fail "the installer under LANG=$locale did not end within 10 s"
+    wait "$pid" || true
+    pid=
+    echo "the installer under LANG=$locale: '$title'"
+done
+
 within 180 "the silent installer" wine "$installer" /S || fail "the installer ended with exit code $?"
 [ -f "$installed/odpornik.exe" ] || fail "no odpornik.exe in $installed"
 [ -f "$installed/platforms/qwindows.dll" ] || fail "no platforms/qwindows.dll in $installed"
@@ -355,4 +386,4 @@ within 60 "wine reg query" wine reg query "$uninstall_key" >/dev/null 2>&1 &&
     fail "the uninstaller left its entry among the installed apps"
 within 60 "wine reg query" wine reg query 'HKLM\Software\Odpornik' >/dev/null 2>&1 &&
     fail "the uninstaller left the program's registry key"
-echo "PASS: the zip's program (window, pixels, reading, links, About box, Alt+K) and the installer (silent install, start, uninstall)"
+echo "PASS: the zip's program (window, pixels, reading, links, About box, Alt+K) and the installer (its language, silent install, start, uninstall)"
