@@ -10,8 +10,10 @@
 // and an argument it does not know is a wrong use.
 #pragma once
 
+#include "reading/Wording.h"
 #include "toolkit/platform/WindowSystemChoice.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,8 +36,26 @@ struct TCommandLine
     std::optional<int> bandCount;    // --bands, 3 to 6
     std::vector<std::string> colors; // --colors' names, 3 to 6 of them
     std::optional<std::string> file; // --list's file; none for standard input
-    std::string wrongUse;            // what is wrong, one line, Czech then English
+    std::string wrongUse;            // what is wrong: an ErrorLine
 };
+
+// The languages the command line speaks: the program's, in which it answers,
+// and English, which follows the Czech on an error line where the program
+// speaks Czech ("odpornik: <Czech> / <English>"); in English an error line
+// is English alone. Call it once, before reading the command line. Until it
+// is called both are CzechWording(): everything is Czech, error lines too,
+// with no second half.
+void UseCommandLineWords(const TWording& program, const TWording& english);
+const TWording& CommandLineWording();
+
+// A text of the command line, marked ODPORNIK_TR("CommandLine", ...), in the
+// wording's words.
+std::string Worded(const TWording& wording, std::string_view czech);
+
+// One line for standard error: "odpornik: ", the text as the program's
+// wording words it, and where that is Czech, " / " and the text in English.
+using TWordedText = std::function<std::string(const TWording&)>;
+std::string ErrorLine(const TWordedText& text);
 
 // Exit codes.
 constexpr int ExitDone = 0;
@@ -61,18 +81,19 @@ struct TCommandLineAnswer
 // streams).
 TCommandLineAnswer AnswerCommandLine(const TCommandLine& commandLine);
 
-// The usage, Czech then English, ending in a newline.
+// The usage in the program's language, ending in a newline; in Czech each
+// paragraph has its English after it, and each option its English beside it.
 std::string UsageText();
 
 // "odpornik 2.0.0.0" and a newline.
 std::string VersionLine();
 
-// One line, Czech then English: the program needs a graphical desktop, and
-// names DISPLAY and WAYLAND_DISPLAY.
+// An error line: the program needs a graphical desktop, and names DISPLAY
+// and WAYLAND_DISPLAY.
 std::string NoDesktopLine();
 
-// One line, Czech then English: no display answered where the settings
-// point (each display variable that is set, and the platform asked for).
+// An error line: no display answered where the settings point (each
+// display variable that is set, and the platform asked for).
 std::string UnreachableDisplayLine(const TWindowSystemSettings& settings);
 
 // An argument as it may be shown in a message: what is not UTF-8, and

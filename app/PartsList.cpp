@@ -173,28 +173,39 @@ void AppendField(std::string& line, std::string_view field)
     line += '"';
 }
 
-std::string ErrorLine(const std::string& czech, const std::string& english)
-{
-    return "odpornik: " + czech + " / " + english + "\n";
-}
+constexpr std::array<std::string_view, 8> ColumnHeaders{{
+    /* plReference */ ODPORNIK_TR("CommandLine", "Reference"),
+    /* plQuantity */ ODPORNIK_TR("CommandLine", "Počet"),
+    /* plText */ ODPORNIK_TR("CommandLine", "Text"),
+    /* plBands */ ODPORNIK_TR("CommandLine", "Proužky"),
+    /* plColors */ ODPORNIK_TR("CommandLine", "Barvy"),
+    /* plValue */ ODPORNIK_TR("CommandLine", "Hodnota"),
+    /* plSeries */ ODPORNIK_TR("CommandLine", "Řady E"),
+    /* plReason */ ODPORNIK_TR("CommandLine", "Důvod"),
+}};
+static_assert(ColumnHeaders.size() == plReason + 1);
 
 std::string InputProblemLine(TInputOutcome outcome, std::optional<std::string_view> file)
 {
-    if (!file)
-        return ErrorLine("standardní vstup nelze číst", "cannot read standard input");
-    const std::string shown = PrintableArgument(*file);
-    switch (outcome) {
-    case ioMissing:
-        return ErrorLine("soubor „" + shown + "“ neexistuje",
-                         "the file '" + shown + "' does not exist");
-    case ioFolder:
-        return ErrorLine("„" + shown + "“ je složka, ne soubor",
-                         "'" + shown + "' is a folder, not a file");
-    case ioRead:
-    case ioUnreadable:
-        break;
+    std::string_view czech = ODPORNIK_TR("CommandLine", "standardní vstup nelze číst");
+    if (file) {
+        switch (outcome) {
+        case ioMissing:
+            czech = ODPORNIK_TR("CommandLine", "soubor „{file}“ neexistuje");
+            break;
+        case ioFolder:
+            czech = ODPORNIK_TR("CommandLine", "„{file}“ je složka, ne soubor");
+            break;
+        case ioRead:
+        case ioUnreadable:
+            czech = ODPORNIK_TR("CommandLine", "soubor „{file}“ nelze číst");
+            break;
+        }
     }
-    return ErrorLine("soubor „" + shown + "“ nelze číst", "cannot read the file '" + shown + "'");
+    const std::string shown = file ? PrintableArgument(*file) : std::string();
+    return ErrorLine([czech, &shown](const TWording& wording) {
+        return Filled(Worded(wording, czech), {{"{file}", shown}});
+    });
 }
 
 } // namespace
@@ -296,21 +307,20 @@ void TPartsListReader::Decide()
         if (!named)
             continue;
         if (!columns[lcValue]) {
-            std::string czech, english;
-            for (const std::string& header : headers) {
-                const std::string shown = PrintableArgument(Trimmed(header));
-                czech += (czech.empty() ? "„" : ", „") + shown + "“";
-                english += (english.empty() ? "'" : ", '") + shown + "'";
-            }
             const std::string where = std::to_string(line);
-            answer = {"",
-                      ErrorLine("řádek " + where +
-                                    ": v záhlaví chybí sloupec Value, Hodnota nebo Val; jsou v "
-                                    "něm " +
-                                    czech,
-                                "line " + where +
-                                    ": the header has no Value, Hodnota or Val column; it has " +
-                                    english)};
+            answer = {"", ErrorLine([&headers, &where](const TWording& wording) {
+                          std::string named;
+                          for (const std::string& header : headers) {
+                              named += (named.empty() ? "" : ", ") +
+                                       Filled(Worded(wording, ODPORNIK_TR("CommandLine", "„{name}“")),
+                                              {{"{name}", PrintableArgument(Trimmed(header))}});
+                          }
+                          return Filled(Worded(wording, ODPORNIK_TR("CommandLine",
+                                                                    "řádek {line}: v záhlaví chybí "
+                                                                    "sloupec Value, Hodnota nebo "
+                                                                    "Val; jsou v něm {names}")),
+                                        {{"{line}", where}, {"{names}", named}});
+                      })};
             form = pfStopped;
             Answer();
             return;
@@ -334,11 +344,13 @@ void TPartsListReader::WriteHeader()
 {
     answer.output.clear();
     answer.errors.clear();
-    if (referenceColumn)
-        answer.output += "Reference,";
-    if (quantityColumn)
-        answer.output += "Počet,";
-    answer.output += "Text,Proužky,Barvy,Hodnota,Řady E,Důvod\n";
+    for (int column = plReference; column <= plReason; ++column) {
+        if ((column == plReference && !referenceColumn) ||
+            (column == plQuantity && !quantityColumn))
+            continue;
+        AppendField(answer.output, PartsListColumn(static_cast<TPartsListColumn>(column)));
+        answer.output += column == plReason ? '\n' : ',';
+    }
     Answer();
 }
 
@@ -435,24 +447,26 @@ void TPartsListReader::AnswerRow(int rowLine, const TKept& value)
     } else {
         found = ColorsForText(value.bytes, bandCount);
     }
+    const TWording& wording = CommandLineWording();
     if (const auto* colors = std::get_if<TValueColors>(&found)) {
         output += std::to_string(colors->bandCount);
         output += ',';
-        AppendField(output, ColorNamesText(colors->colors));
+        AppendField(output, ColorNamesText(colors->colors, wording));
         output += ',';
-        AppendField(output, ReadingLineOf(colors->colors));
+        AppendField(output, ReadingLineOf(colors->colors, wording));
         output += ',';
-        AppendField(output, ESeriesNames(colors->ohms));
+        AppendField(output, ESeriesNames(colors->ohms, wording));
         output += ",\n";
     } else {
         const TValueRefusal& refusal = std::get<TValueRefusal>(found);
-        const std::string czech = RefusalTextCzech(refusal);
         output += ",,,,";
-        AppendField(output, czech);
+        AppendField(output, RefusalText(refusal, wording));
         output += '\n';
         const std::string where = std::to_string(rowLine);
-        answer.errors = ErrorLine("řádek " + where + ": " + czech,
-                                  "line " + where + ": " + RefusalTextEnglish(refusal));
+        answer.errors = ErrorLine([&refusal, &where](const TWording& language) {
+            return Filled(Worded(language, ODPORNIK_TR("CommandLine", "řádek {line}: {reason}")),
+                          {{"{line}", where}, {"{reason}", RefusalText(refusal, language)}});
+        });
         rowsRefused = true;
     }
     Answer();
@@ -493,6 +507,11 @@ void TPartsListReader::Finish()
     case pfStopped:
         break;
     }
+}
+
+std::string PartsListColumn(TPartsListColumn column)
+{
+    return Worded(CommandLineWording(), ColumnHeaders[static_cast<std::size_t>(column)]);
 }
 
 bool TPartsListReader::Reading() const

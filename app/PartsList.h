@@ -29,20 +29,22 @@
 // - Any other file: one value text per line, blank lines skipped (a line of
 //   spaces and tabs alone is blank).
 //
-// What it writes: a header line and a CSV line for each row, fields
-// separated by commas, quoted where they hold a comma or a quote, each line
-// ending in LF. The columns: Reference and Počet (where the list has them),
-// Text (the value as the list gives it), Proužky (the band count), Barvy
-// (the colours by name, band 1 first), Hodnota (the reading line), Řady E
-// and Důvod (why a row cannot be read; empty on a row that is). The reading
-// line's column is called Hodnota so that the output reads back as a list.
+// What it writes, in the program's language (CommandLine.h): a header line
+// and a CSV line for each row, fields separated by commas, quoted where they
+// hold a comma or a quote, each line ending in LF. The columns: Reference
+// and Počet (Qty; where the list has them), Text (the value as the list
+// gives it), Proužky (Bands: the band count), Barvy (Colours: the colours by
+// name, band 1 first), Hodnota (Value: the reading line), Řady E (E series)
+// and Důvod (Reason: why a row cannot be read; empty on a row that is). The
+// reading line's column is called Hodnota, or Value, and the quantity's
+// Počet, or Qty, so that the output reads back as a list.
 // Text, reference and quantity are shown as PrintableArgument shows an
 // argument, so that every row is one line; of a text cut at KeptLineBytes
 // the first 64 characters are shown, then "…".
 //
-// A row that cannot be read also gets a line on standard error: "odpornik:
-// řádek 12: <Czech> / line 12: <English>", with the line of the file on
-// which the row begins. A value text that is not UTF-8 is refused as such;
+// A row that cannot be read also gets an error line (CommandLine.h):
+// "odpornik: řádek 12: <Czech> / line 12: <English>", with the line of the
+// file on which the row begins. A value text that is not UTF-8 is refused as such;
 // the other fields are shown with U+FFFD in place of what is not UTF-8.
 #pragma once
 
@@ -56,6 +58,21 @@
 // a value text is at most 64 characters, so a longer line is refused
 // without looking at the rest.
 constexpr std::size_t KeptLineBytes = 4096;
+
+// The answer's columns, in order.
+enum TPartsListColumn {
+    plReference,
+    plQuantity,
+    plText,
+    plBands,
+    plColors,
+    plValue,
+    plSeries,
+    plReason
+};
+
+// A column's name in the header, in the program's language.
+std::string PartsListColumn(TPartsListColumn column);
 
 // One answer: the header line or a row's line for standard output, or a
 // line for standard error, or both.

@@ -12,17 +12,17 @@
 
 namespace {
 
-TCommandLineAnswer CannotShow(const std::string& czech, const std::string& english)
+TCommandLineAnswer CannotShow(const TWordedText& text)
 {
     TCommandLineAnswer answer;
-    answer.errors = "odpornik: " + czech + " / " + english + "\n";
+    answer.errors = ErrorLine(text);
     answer.exitCode = ExitCannotShow;
     return answer;
 }
 
 TCommandLineAnswer CannotShow(const TValueRefusal& refusal)
 {
-    return CannotShow(RefusalTextCzech(refusal), RefusalTextEnglish(refusal));
+    return CannotShow([&refusal](const TWording& wording) { return RefusalText(refusal, wording); });
 }
 
 template <typename Name> std::string Listed(std::span<const TBandColor> colors, Name name)
@@ -33,6 +33,26 @@ template <typename Name> std::string Listed(std::span<const TBandColor> colors, 
     return list;
 }
 
+// A colour's name within a sentence: as the selectors write it in Czech
+// ("nemá barvu Černá"), in lower case in English ("has no black"), as
+// --colors takes it.
+std::string NameInSentence(TBandColor color, const TWording& wording)
+{
+    std::string name = BandColorName(color, wording);
+    if (!wording.IsCzech()) {
+        for (char& c : name) {
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return name;
+}
+
+std::string NamesInSentence(std::span<const TBandColor> colors, const TWording& wording)
+{
+    return Listed(colors, [&wording](TBandColor color) { return NameInSentence(color, wording); });
+}
+
 std::vector<TBandColor> AllColors()
 {
     std::vector<TBandColor> colors;
@@ -41,9 +61,11 @@ std::vector<TBandColor> AllColors()
     return colors;
 }
 
-std::string ESeriesLine(TDecimal ohms)
+std::string ESeriesLine(TDecimal ohms, const TWording& wording)
 {
-    return "řady E: " + ESeriesNames(ohms) + "\n";
+    return Filled(Worded(wording, ODPORNIK_TR("CommandLine", "řady E: {series}")),
+                  {{"{series}", ESeriesNames(ohms, wording)}}) +
+           "\n";
 }
 
 } // namespace
@@ -66,33 +88,28 @@ std::variant<TValueColors, TValueRefusal> ColorsForText(std::string_view text,
     return TValueColors{count, WithUsualParts(std::get<TValueBands>(outcome)), request.ohms};
 }
 
-std::string BandCountCaption(int bandCount)
+std::string ColorNamesText(std::span<const TBandColor> colors, const TWording& wording)
 {
-    return std::string(GridTabs[static_cast<std::size_t>(bandCount - MinBandCount)].caption);
-}
-
-std::string ColorNamesText(std::span<const TBandColor> colors)
-{
-    return Listed(colors, BandColorName);
+    return Listed(colors, [&wording](TBandColor color) { return BandColorName(color, wording); });
 }
 
 // As the window shows them after a click on each colour, band by band.
-std::string ReadingLineOf(std::span<const TBandColor> colors)
+std::string ReadingLineOf(std::span<const TBandColor> colors, const TWording& wording)
 {
     const int bandCount = static_cast<int>(colors.size());
     TReading reading;
     ResetReading(reading, bandCount);
     for (int band = 1; band <= bandCount; ++band)
         SelectBandColor(reading, bandCount, band, colors[static_cast<std::size_t>(band - 1)]);
-    return ReadingLineText(reading);
+    return ReadingLineText(reading, wording);
 }
 
-std::string ESeriesNames(TDecimal ohms)
+std::string ESeriesNames(TDecimal ohms, const TWording& wording)
 {
     std::string names;
     for (const TESeries series : ESeriesHolding(ohms))
         names += (names.empty() ? "" : ", ") + std::string(ESeriesTable[series].name);
-    return names.empty() ? std::string("žádná") : names;
+    return names.empty() ? Worded(wording, ODPORNIK_TR("CommandLine", "žádná")) : names;
 }
 
 TCommandLineAnswer AnswerValue(std::string_view text, std::optional<int> bandCount)
@@ -101,9 +118,11 @@ TCommandLineAnswer AnswerValue(std::string_view text, std::optional<int> bandCou
     if (const auto* refusal = std::get_if<TValueRefusal>(&found))
         return CannotShow(*refusal);
     const TValueColors& value = std::get<TValueColors>(found);
+    const TWording& wording = CommandLineWording();
     TCommandLineAnswer answer;
-    answer.output = BandCountCaption(value.bandCount) + ": " + ColorNamesText(value.colors) +
-                    "\n" + ReadingLineOf(value.colors) + "\n" + ESeriesLine(value.ohms);
+    answer.output = TabCaption(value.bandCount, wording) + ": " +
+                    ColorNamesText(value.colors, wording) + "\n" +
+                    ReadingLineOf(value.colors, wording) + "\n" + ESeriesLine(value.ohms, wording);
     return answer;
 }
 
@@ -114,26 +133,31 @@ TCommandLineAnswer AnswerColors(const std::vector<std::string>& names)
     for (int band = 1; band <= bandCount; ++band) {
         const std::string& name = names[static_cast<std::size_t>(band - 1)];
         const std::optional<TBandColor> color = BandColorNamed(name);
-        const std::string shown = PrintableArgument(name);
         if (!color) {
-            const std::vector<TBandColor> all = AllColors();
-            return CannotShow("„" + shown + "“ není barva proužku; barvy jsou " +
-                                  Listed(all, BandColorName),
-                              "'" + shown + "' is not a band colour; the colours are " +
-                                  Listed(all, EnglishColorName));
+            return CannotShow([&name](const TWording& wording) {
+                return Filled(Worded(wording, ODPORNIK_TR("CommandLine",
+                                                          "„{name}“ není barva proužku; barvy jsou "
+                                                          "{colors}")),
+                              {{"{name}", PrintableArgument(name)},
+                               {"{colors}", NamesInSentence(AllColors(), wording)}});
+            });
         }
         if (!IsColorOffered(bandCount, band, *color)) {
-            const auto offered = ColorsOffered(bandCount, band);
-            return CannotShow(HeaderCaption(band) + " na " + std::to_string(bandCount) +
-                                  " proužcích nemá barvu " + std::string(BandColorName(*color)) +
-                                  ", jen " + Listed(offered, BandColorName),
-                              "band " + std::to_string(band) + " of " + std::to_string(bandCount) +
-                                  " has no " + std::string(EnglishColorName(*color)) + ", only " +
-                                  Listed(offered, EnglishColorName));
+            return CannotShow([&](const TWording& wording) {
+                return Filled(Worded(wording, ODPORNIK_TR("CommandLine",
+                                                          "{band}.proužek na {bands} proužcích "
+                                                          "nemá barvu {color}, jen {offered}")),
+                              {{"{band}", std::to_string(band)},
+                               {"{bands}", std::to_string(bandCount)},
+                               {"{color}", NameInSentence(*color, wording)},
+                               {"{offered}",
+                                NamesInSentence(ColorsOffered(bandCount, band), wording)}});
+            });
         }
         colors.push_back(*color);
     }
     TCommandLineAnswer answer;
-    answer.output = ReadingLineOf(colors) + "\n" + ESeriesLine(*ValueOfColors(colors));
+    const TWording& wording = CommandLineWording();
+    answer.output = ReadingLineOf(colors, wording) + "\n" + ESeriesLine(*ValueOfColors(colors), wording);
     return answer;
 }

@@ -24,6 +24,7 @@ int main(int argc, char* argv[])
     // The desktop's language, Czech or English, from the window to the
     // command line's answers.
     UseLanguage(DesktopLanguage());
+    UseCommandLineWords(ProgramWording(), EnglishWording());
     // The command line's answers need neither Qt nor a desktop.
     const std::vector<std::string> arguments = CommandLineArguments(argc, argv);
     std::vector<const char*> utf8Arguments;

@@ -6,22 +6,23 @@
 #include "toolkit/controls/TLinkLabel.h"
 #include "toolkit/controls/TMemo.h"
 #include "toolkit/controls/TScrollBox.h"
+#include "toolkit/language/Language.h"
 #include "toolkit/look/SystemLook.h"
 
 namespace {
 
 // Each memo's lines, one per source line; blanks at line ends belong to the
-// text.
+// text. In a memo's lines {text} stands for its text, marked for translation
+// and shown in the program's language; the lines around it, empty or blank,
+// stay as they are in either language.
 
-// The About box's 36 lines. The second line holds the program's name and
-// version.
+// The About box's 36 lines in Czech. The second line holds the program's name
+// and version.
 constexpr char AboutLines[] = R"(
 
 Odpornik v)" ODPORNIK_SHORT_VERSION R"(
 
-Tento program slouží pro 
-zjišťování hodnoty rezistoru 
-pomocí barevného kódu.
+{text}
 
  
  
@@ -54,9 +55,32 @@ pomocí barevného kódu.
 
 )";
 
-// 28 lines.
+constexpr char AboutText[] = QT_TRANSLATE_NOOP("Dialogs", R"(Tento program slouží pro 
+zjišťování hodnoty rezistoru 
+pomocí barevného kódu.)");
+
+// 28 lines in Czech.
 constexpr char InstructionLines[] = R"(
-Tento program slouží k určení číselné hodnoty rezistoru pomocí barevného kódu, 
+{text}
+ 
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)";
+
+constexpr char InstructionText[] = QT_TRANSLATE_NOOP(
+    "Dialogs", R"(Tento program slouží k určení číselné hodnoty rezistoru pomocí barevného kódu, 
 který je nakreslen na těle rezistoru.
 
 Nejprve podle počtu proužků na rezistoru přepněte na odpovídající kartu (3, 4, 5 
@@ -68,17 +92,11 @@ Takto poračujte do doby, než se barvy na nakresleném rezisoru shodují s barv
 skutečného rezistoru.
 
 Pak už jen přečtěte hodnotu rezistoru (i s jeho tolerancí), která je zobrazena nad 
-obrázkem rezistoru.
- 
+obrázkem rezistoru.)");
 
-
-
-
-
-
-
-
-
+// 11 lines in Czech.
+constexpr char PercentageLines[] = R"(
+{text}
 
 
 
@@ -86,14 +104,19 @@ obrázkem rezistoru.
 
 )";
 
-// 11 lines.
-constexpr char PercentageLines[] = R"(
-Číslo se znakem procent udává hodnotu povolené 
+constexpr char PercentageText[] =
+    QT_TRANSLATE_NOOP("Dialogs", R"(Číslo se znakem procent udává hodnotu povolené 
 odchylky od jmenovité hodnoty odporu rezistoru.
 
 Např. když je dána hodnota 56 kiloohmů 2%, znamená 
 to, že se skutečná hodnota odporu může pohybovat     
-v rozmezí 2%, tj. 54,880 kiloohmů až 57,120 kiloohmů. 
+v rozmezí 2%, tj. 54,880 kiloohmů až 57,120 kiloohmů. )");
+
+// 13 lines in Czech.
+constexpr char PPMLines[] = R"(
+{text}
+
+
 
 
 
@@ -101,41 +124,33 @@ v rozmezí 2%, tj. 54,880 kiloohmů až 57,120 kiloohmů.
 
 )";
 
-// 13 lines.
-constexpr char PPMLines[] = R"(
-Pokud rezistor obsahuje šestý barevný proužek, 
+constexpr char PPMText[] =
+    QT_TRANSLATE_NOOP("Dialogs", R"(Pokud rezistor obsahuje šestý barevný proužek, 
 tak to znamená, že je na něm vyznačen teplotní 
 koeficient udávaný v ppm/°C. 
 
 Bohužel zatím přesně nevím, co to znamená, ale 
-asi to bude závislost odporu na okolní teplotě.
+asi to bude závislost odporu na okolní teplotě.)");
 
-
-
-
-
-
-
-)";
-
-// The lines of the help texts were broken by hand for the form font, 13
-// pixels a line. In the font as narrow as the forms were laid out in, every
+// The lines of the help texts, Czech and English, were broken by hand for
+// the form font, 13 pixels a line. In the font as narrow as the forms were laid out in, every
 // line fits its memo as written, and a fixed line pitch keeps the text as
 // tall as it was laid out.
 constexpr int MemoLinePitch = 13;
 constexpr int MemoSideMargin = 2;
 
-// A memo's text as a raw string holds one memo line per source line, between
+// A memo's lines as a raw string hold one memo line per source line, between
 // the line that opens the string and the line that closes it. This drops the
-// newline after the opening and the one before the closing, nothing else.
-QString MemoText(const char* rawLines)
+// newline after the opening and the one before the closing, nothing else, and
+// puts the text in the place of {text}.
+QString MemoText(const char* rawLines, const QString& text)
 {
-    QString text = QString::fromUtf8(rawLines);
-    if (text.startsWith(QLatin1Char('\n')))
-        text.remove(0, 1);
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text;
+    QString lines = QString::fromUtf8(rawLines);
+    if (lines.startsWith(QLatin1Char('\n')))
+        lines.remove(0, 1);
+    if (lines.endsWith(QLatin1Char('\n')))
+        lines.chop(1);
+    return lines.replace(QStringLiteral("{text}"), text);
 }
 
 // The memo of fixed text in its scroll box, which scrolls it. The memo takes
@@ -164,7 +179,7 @@ TFlatButton* MakeOkButton(QWidget* form, const QRect& bounds, TColor border, int
     button->setObjectName(QStringLiteral("FlatButton1"));
     button->SetParent(form);
     button->setGeometry(bounds);
-    button->SetCaption(QStringLiteral("OK"));
+    button->SetCaption(Tr("Dialogs", "OK"));
     button->SetColor(clBtnFace);
     button->SetColorBorder(border);
     button->SetColorOver(0x999966);
@@ -187,11 +202,11 @@ constexpr QPoint MailLinkPlace(56, 208);
 
 constexpr std::array<THelpText, 4> HelpTexts{{
     // clang-format off
-    // page         name           caption               client      scroll box         memo              button               border     font links  text
-    {hpAbout,       "About",       "  O programu",       {227, 330}, {8, 8, 209, 161},   {8, 0, 169, 345}, {16, 232, 193, 81},  clBtnText, 27, true,  AboutLines},
-    {hpInstruction, "Instruction", "  Návod k použití", {435, 276}, {8, 16, 417, 193}, {8, 8, 401, 177}, {152, 216, 145, 57}, clGreen,   21, false, InstructionLines},
-    {hpPercentage,  "Percentage",  "  Procenta",        {301, 211}, {8, 16, 281, 113}, {8, 8, 265, 89},  {56, 152, 177, 41},  clBtnText, 24, false, PercentageLines},
-    {hpPPM,         "PPM",         "  ppm/°C",          {273, 212}, {8, 16, 257, 113}, {8, 8, 241, 89},  {40, 152, 201, 41},  clBtnText, 24, false, PPMLines},
+    // page         name           caption                                            client      scroll box         memo              button               border     font links  lines             text
+    {hpAbout,       "About",       QT_TRANSLATE_NOOP("Dialogs", "  O programu"),      {227, 330}, {8, 8, 209, 161},   {8, 0, 169, 345}, {16, 232, 193, 81},  clBtnText, 27, true,  AboutLines,       AboutText},
+    {hpInstruction, "Instruction", QT_TRANSLATE_NOOP("Dialogs", "  Návod k použití"), {435, 276}, {8, 16, 417, 193}, {8, 8, 401, 177}, {152, 216, 145, 57}, clGreen,   21, false, InstructionLines, InstructionText},
+    {hpPercentage,  "Percentage",  QT_TRANSLATE_NOOP("Dialogs", "  Procenta"),        {301, 211}, {8, 16, 281, 113}, {8, 8, 265, 89},  {56, 152, 177, 41},  clBtnText, 24, false, PercentageLines,  PercentageText},
+    {hpPPM,         "PPM",         QT_TRANSLATE_NOOP("Dialogs", "  ppm/°C"),          {273, 212}, {8, 16, 257, 113}, {8, 8, 241, 89},  {40, 152, 201, 41},  clBtnText, 24, false, PPMLines,         PPMText},
     // clang-format on
 }};
 
@@ -201,13 +216,13 @@ static_assert(HelpTexts[hpPercentage].page == hpPercentage);
 static_assert(HelpTexts[hpPPM].page == hpPPM);
 
 THelpDialog::THelpDialog(THelpPage page)
-    : TDialogForm(QString::fromUtf8(HelpTexts[page].name),
-                  QString::fromUtf8(HelpTexts[page].caption), HelpTexts[page].client.width(),
-                  HelpTexts[page].client.height())
+    : TDialogForm(QString::fromUtf8(HelpTexts[page].name), Tr("Dialogs", HelpTexts[page].caption),
+                  HelpTexts[page].client.width(), HelpTexts[page].client.height())
 {
     const THelpText& text = HelpTexts[page];
     const auto makeBox = [&] {
-        MakeMemoInScrollBox(this, text.scrollBox, text.memo, MemoText(text.memoLines));
+        MakeMemoInScrollBox(this, text.scrollBox, text.memo,
+                            MemoText(text.memoLines, Tr("Dialogs", text.text)));
     };
     const auto makeButton = [&] {
         TFlatButton* button =

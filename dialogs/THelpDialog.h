@@ -23,7 +23,7 @@ struct THelpText
 {
     THelpPage page;
     const char* name;    // the form's name: "Instruction"
-    const char* caption; // "  Návod k použití"
+    const char* caption; // "  Návod k použití", marked for translation
     QSize client;
     QRect scrollBox;
     QRect memo; // inside the scroll box
@@ -32,8 +32,9 @@ struct THelpText
     int buttonFontHeight; // the caption's character height in pixels
     bool authorLinks;     // the About box's two links under the scroll box
     // The memo's lines, one per source line, between the line that opens the
-    // raw string and the line that closes it.
+    // raw string and the line that closes it; {text} stands for the text.
     const char* memoLines;
+    const char* text; // in Czech, marked for translation
 };
 
 extern const std::array<THelpText, 4> HelpTexts;

@@ -2,15 +2,22 @@
 # Takes the README's picture: the main window with a four-band reading
 # (yellow, violet, red, gold: R= 4,7 kiloohmů, 5%), on a virtual X screen.
 #
-#   scripts/main-window-screenshot.sh [PROGRAM] [OUTPUT]
+#   [LANGUAGE=en] scripts/main-window-screenshot.sh [PROGRAM] [OUTPUT]
+#
+# In Czech by default (docs/main-window.png), in English with LANGUAGE=en
+# (docs/main-window-en.png).
 set -euo pipefail
 script=$(realpath "$0")
 cd "$(dirname "$script")/.."
+case "${LANGUAGE:-cs}" in
+en*) language=en suffix=-en ;;
+*) language=cs suffix= ;;
+esac
 program=${1:-build/app/odpornik}
-output=${2:-docs/main-window.png}
+output=${2:-docs/main-window$suffix.png}
 
 if [ -z "${ODPORNIK_IN_XVFB:-}" ]; then
-    export ODPORNIK_IN_XVFB=1
+    export ODPORNIK_IN_XVFB=1 LANGUAGE=$language
     exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$script" "$program" "$output"
 fi
 
@@ -29,7 +36,7 @@ click() { # client x, client y
     xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1
 }
 
-# The tab "4 proužky", then one colour per column. The grid's sheet starts at
+# The tab "4 proužky" ("4 bands"), then one colour per column. The grid's sheet starts at
 # (10, 136) in the client area; a selector is 17 high.
 click 116 124
 sheetX=10

@@ -1,7 +1,7 @@
 // Which command-line arguments the program answers, which it passes over,
 // and what it answers.
 #include "app/CommandLine.h"
-#include "app/PartsList.h"
+#include "toolkit/language/Language.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,22 @@
 
 namespace {
 
+// The command line as a Czech desktop has it: Czech, and English after the
+// Czech on an error line.
+class CommandLine : public testing::Test
+{
+protected:
+    void SetUp() override { UseCommandLineWords(CzechWording(), EnglishWording()); }
+    void TearDown() override { UseCommandLineWords(CzechWording(), CzechWording()); }
+};
+
 TCommandLine Read(std::vector<const char*> arguments)
 {
     arguments.insert(arguments.begin(), "odpornik");
     return ReadCommandLine(static_cast<int>(arguments.size()), arguments.data());
 }
 
-TEST(CommandLine, OptionsAndWhatIsPassedOver)
+TEST_F(CommandLine, OptionsAndWhatIsPassedOver)
 {
     const struct
     {
@@ -52,7 +61,7 @@ TEST(CommandLine, OptionsAndWhatIsPassedOver)
         EXPECT_EQ(Read(c.arguments).request, c.request) << c.name;
 }
 
-TEST(CommandLine, WhatValueAndColoursTake)
+TEST_F(CommandLine, WhatValueAndColoursTake)
 {
     const TCommandLine value = Read({"--value", "-4k7", "--bands", "6"});
     EXPECT_EQ(value.value, "-4k7"); // the next argument, whatever it looks like
@@ -66,7 +75,7 @@ TEST(CommandLine, WhatValueAndColoursTake)
 }
 
 // --list's file may be left out, or be "-": standard input either way.
-TEST(CommandLine, WhatListTakes)
+TEST_F(CommandLine, WhatListTakes)
 {
     const struct
     {
@@ -95,7 +104,7 @@ TEST(CommandLine, WhatListTakes)
 
 // With --value, --colors or --list the command line is the program's own:
 // whatever it does not know is a wrong use, and says so in both languages.
-TEST(CommandLine, WrongUse)
+TEST_F(CommandLine, WrongUse)
 {
     const struct
     {
@@ -150,7 +159,7 @@ TCommandLineAnswer Answer(std::vector<const char*> arguments)
     return AnswerCommandLine(Read(std::move(arguments)));
 }
 
-TEST(CommandLine, ColoursOfAValue)
+TEST_F(CommandLine, ColoursOfAValue)
 {
     const struct
     {
@@ -208,7 +217,7 @@ TEST(CommandLine, ColoursOfAValue)
     }
 }
 
-TEST(CommandLine, ValueOfColours)
+TEST_F(CommandLine, ValueOfColours)
 {
     const struct
     {
@@ -237,7 +246,7 @@ TEST(CommandLine, ValueOfColours)
 
 // What cannot be shown: one line on standard error, Czech then English, and
 // exit code 1.
-TEST(CommandLine, WhatCannotBeShown)
+TEST_F(CommandLine, WhatCannotBeShown)
 {
     const struct
     {
@@ -249,8 +258,8 @@ TEST(CommandLine, WhatCannotBeShown)
          {"--value", "33,5", "--bands", "4"},
          "odpornik: Na 4 proužcích jsou jen 2 platné číslice. Nejbližší hodnoty, které lze "
          "zvolit, jsou 33 ohmů a 34 ohmů. Pro tuto hodnotu zvolte 5 nebo 6 proužků. / 4 bands "
-         "show only 2 significant digits. The nearest values they show are 33 ohmů and 34 "
-         "ohmů. For this value choose 5 or 6 bands.\n"},
+         "show only 2 significant digits. The nearest values they show are 33 ohms and 34 "
+         "ohms. For this value choose 5 or 6 bands.\n"},
         {"lower-case m",
          {"--value", "4m7"},
          "odpornik: Malé m znamená mili, ale mnozí jím píší mega. Megaohmy napište velkým M, "
@@ -292,38 +301,14 @@ TEST(CommandLine, WhatCannotBeShown)
     }
 }
 
-TEST(CommandLine, HelpAndVersion)
+TEST_F(CommandLine, HelpAndVersion)
 {
     EXPECT_EQ(VersionLine(), "odpornik " ODPORNIK_PROJECT_VERSION "\n");
     EXPECT_EQ(Answer({"--version"}).output, VersionLine());
     const TCommandLineAnswer help = Answer({"-h"});
     EXPECT_EQ(help.exitCode, ExitDone);
     EXPECT_EQ(help.output, UsageText());
-    // The help's examples are what the program answers.
-    for (const auto& example :
-         {std::vector<const char*>{"--value", "4k7"},
-          std::vector<const char*>{"--colors", "žlutá", "fialová", "černá", "hnědá", "hnědá"}}) {
-        const std::string output = Answer(example).output;
-        std::size_t start = 0;
-        for (std::size_t end = output.find('\n'); end != std::string::npos;
-             start = end + 1, end = output.find('\n', start)) {
-            const std::string line = output.substr(start, end - start + 1);
-            EXPECT_NE(help.output.find("    " + line), std::string::npos) << line;
-        }
-    }
-    // And the list's: echo 220 | odpornik --list
-    std::string list;
-    TPartsListReader reader(std::nullopt,
-                            [&list](const TPartsListAnswer& answer) { list += answer.output; });
-    reader.Read("220\n");
-    reader.Finish();
-    EXPECT_NE(help.output.find("  echo 220 | odpornik --list\n"), std::string::npos);
-    std::size_t start = 0;
-    for (std::size_t end = list.find('\n'); end != std::string::npos;
-         start = end + 1, end = list.find('\n', start)) {
-        const std::string line = list.substr(start, end - start + 1);
-        EXPECT_NE(help.output.find("    " + line), std::string::npos) << line;
-    }
+    // Its examples are the program's answers: LanguageTest, in both languages.
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/PartsList.h"
 #include "app/CommandLine.h"
 #include "reading/ValueRefusal.h"
+#include "toolkit/language/Language.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,15 @@
 #include <vector>
 
 namespace {
+
+// The command line as a Czech desktop has it: Czech, and English after the
+// Czech on an error line.
+class PartsList : public testing::Test
+{
+protected:
+    void SetUp() override { UseCommandLineWords(CzechWording(), EnglishWording()); }
+    void TearDown() override { UseCommandLineWords(CzechWording(), CzechWording()); }
+};
 
 struct TListAnswer
 {
@@ -161,7 +171,7 @@ std::vector<std::vector<std::string>> RowsOf(const std::string& output)
     return rows;
 }
 
-TEST(PartsList, CsvReadByItsHeader)
+TEST_F(PartsList, CsvReadByItsHeader)
 {
     CheckCases({
         {"as a schematic tool writes it: every field quoted",
@@ -207,7 +217,7 @@ TEST(PartsList, CsvReadByItsHeader)
     });
 }
 
-TEST(PartsList, QuotedFields)
+TEST_F(PartsList, QuotedFields)
 {
     CheckCases({
         {"the separator within quotes",
@@ -241,7 +251,7 @@ TEST(PartsList, QuotedFields)
     });
 }
 
-TEST(PartsList, OneValuePerLine)
+TEST_F(PartsList, OneValuePerLine)
 {
     CheckCases({
         {"blank lines skipped and counted",
@@ -266,7 +276,7 @@ TEST(PartsList, OneValuePerLine)
 }
 
 // A byte-order mark and CRLF line ends change nothing, in either form.
-TEST(PartsList, ByteOrderMarkAndLineEnds)
+TEST_F(PartsList, ByteOrderMarkAndLineEnds)
 {
     const struct
     {
@@ -313,7 +323,7 @@ TEST(PartsList, ByteOrderMarkAndLineEnds)
 
 // Bytes that are not UTF-8 and lines too long to be values refuse their
 // row only; the rows around them are answered.
-TEST(PartsList, BadBytesAndOverlongLines)
+TEST_F(PartsList, BadBytesAndOverlongLines)
 {
     TValueRefusal notUtf8;
     notUtf8.reason = rrNotUtf8;
@@ -371,11 +381,11 @@ TEST(PartsList, BadBytesAndOverlongLines)
             return row.size() > 2 && row[row.size() - 2].empty();
         });
         ASSERT_NE(refused, rows.end());
-        EXPECT_EQ(refused->back(), RefusalTextCzech(c.refusal));
+        EXPECT_EQ(refused->back(), RefusalText(c.refusal));
         const std::string where = std::to_string(c.line);
-        EXPECT_EQ(answer.errors, "odpornik: řádek " + where + ": " + RefusalTextCzech(c.refusal) +
-                                     " / line " + where + ": " + RefusalTextEnglish(c.refusal) +
-                                     "\n");
+        EXPECT_EQ(answer.errors, "odpornik: řádek " + where + ": " + RefusalText(c.refusal) +
+                                     " / line " + where + ": " +
+                                     RefusalText(c.refusal, EnglishWording()) + "\n");
         EXPECT_EQ(answer.exitCode, ExitCannotShow);
     }
 
@@ -400,7 +410,7 @@ TEST(PartsList, BadBytesAndOverlongLines)
     });
 }
 
-TEST(PartsList, HeaderWithoutValueColumn)
+TEST_F(PartsList, HeaderWithoutValueColumn)
 {
     const struct
     {
@@ -434,7 +444,7 @@ TEST(PartsList, HeaderWithoutValueColumn)
     EXPECT_FALSE(reader.Reading()); // the rest need not be read
 }
 
-TEST(PartsList, BandCountForEveryRow)
+TEST_F(PartsList, BandCountForEveryRow)
 {
     const TListAnswer fiveBands = ReadList("4k7\n10k\n", 5);
     EXPECT_EQ(fiveBands.output,
@@ -452,7 +462,7 @@ TEST(PartsList, BandCountForEveryRow)
 
 // The answer read as a list gives the same colours at the same band count,
 // and carries the references and quantities over.
-TEST(PartsList, ReadsItsOwnAnswerBack)
+TEST_F(PartsList, ReadsItsOwnAnswerBack)
 {
     const struct
     {
@@ -497,7 +507,7 @@ TEST(PartsList, ReadsItsOwnAnswerBack)
 }
 
 // Each row is answered as soon as its line ends, not at the end of the list.
-TEST(PartsList, AnswersRowsAsTheyCome)
+TEST_F(PartsList, AnswersRowsAsTheyCome)
 {
     const struct
     {
@@ -523,7 +533,7 @@ TEST(PartsList, AnswersRowsAsTheyCome)
 
 // Reading a line of 10 MB, or 100,000 lines, holds neither the line nor the
 // answers: the heap in use grows by no more than a few blocks.
-TEST(PartsList, MemoryStaysFlat)
+TEST_F(PartsList, MemoryStaysFlat)
 {
 #ifdef ODPORNIK_UNDER_ASAN
     // AddressSanitizer has a heap of its own, which the C library's does not

@@ -19,11 +19,14 @@ err=$(mktemp)
 runtime=$(mktemp -d)
 lists=$(mktemp -d)
 trap 'rm -f "$out" "$err"; rm -rf "$runtime" "$lists"' EXIT
-# Runs the program with no display at all and the given environment; sets
-# $status, and the program's stdout and stderr are in $out and $err.
+# Runs the program with no display at all and the given environment, and
+# with no language set unless the environment sets one (the program speaks
+# Czech then); sets $status, and the program's stdout and stderr are in $out
+# and $err.
 run() { # environment and arguments, as for env
     status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" >"$out" 2>"$err" || status=$?
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+        LANG=C.UTF-8 "$@" >"$out" 2>"$err" || status=$?
 }
 expect() { # what, exit code
     [ "$status" -eq "$2" ] ||
@@ -87,11 +90,11 @@ refuses() { # what, exit code, a word of the English half, arguments
     [ "$(wc -l <"$err")" -eq 1 ] || fail "$what: not one line: $(cat "$err")"
     grep -q "^odpornik: .* / .*$word" "$err" || fail "$what: $(cat "$err")"
 }
-refuses "more digits than 4 bands show" 1 "33 ohmů and 34 ohmů" --value 33,5 --bands 4
+refuses "more digits than 4 bands show" 1 "33 ohms and 34 ohms" --value 33,5 --bands 4
 refuses "lower-case m" 1 "capital M" --value 4m7
 refuses "a word it cannot read, by name" 1 "Cannot read 'CFR-25JB-52-4K7'" --value "CFR-25JB-52-4K7 4k7"
 refuses "the value among other words, by name" 1 "'4,753k': 5 bands show only 3" --value "0603 4,753k 1%"
-refuses "milliohms below what the bands show" 1 "smallest value on 4 bands is 0,10" --value "1 mOhm"
+refuses "milliohms below what the bands show" 1 "smallest value on 4 bands is 0.10 ohms" --value "1 mOhm"
 refuses "invalid UTF-8" 1 "not valid UTF-8" --value $'4k7\xff'
 refuses "a colour its band does not offer" 1 "band 1 of 3 has no black" --colors black red red
 refuses "invalid UTF-8 as a colour" 1 "not a band colour" --colors $'\xc5' red red
@@ -104,6 +107,58 @@ refuses "two colours" 2 "3 to 6 colours, not 2" --colors red red
 # unknown there.
 refuses "Qt's option with --value" 2 "unknown argument '-platform'" \
     --value 4k7 -platform offscreen
+
+# On a desktop in any language but Czech and Slovak the program speaks
+# English: its answers in English words, its error lines in English alone.
+# Qt takes the language from the variables' names, whether or not the
+# system has such a locale. On a Czech desktop it is Czech, as without a
+# language.
+in_language() { # environment, what, exit code, expected stdout, expected stderr, arguments
+    local environment=$1 what="$2 with $1" code=$3 expected_out=$4 expected_err=$5
+    shift 5
+    # shellcheck disable=SC2086 # the environment splits on purpose
+    run $environment "$@"
+    expect "$what" "$code"
+    [ "$(cat "$out")" = "$expected_out" ] ||
+        fail "$what printed '$(cat "$out")', expected '$expected_out'"
+    [ "$(cat "$err")" = "$expected_err" ] ||
+        fail "$what said '$(cat "$err")', expected '$expected_err'"
+}
+printf 'Ref;Qty;Value\n"R1, R2";2;4k7\nC1;1;100n\n' >"$lists/english.csv"
+for environment in "LANG=en_US.UTF-8" "LC_ALL=en_GB.UTF-8" "LANGUAGE=en" "LANG=de_DE.UTF-8"; do
+    in_language "$environment" "--value" 0 "4 bands: Yellow, Violet, Red, Gold
+R= 4.7 kiloohms 5%
+E series: E6, E12, E24, E192" "" "$program" --value 4k7
+    in_language "$environment" "--value below 1 ohm, in no series" 0 "4 bands: Yellow, Blue, Silver, Gold
+R= .46 ohms 5%
+E series: none" "" "$program" --value 0.46
+    in_language "$environment" "--colors" 0 "R= 10.0 megaohms 1% 1 ppm/°C
+E series: E6, E12, E24, E48, E96, E192" "" "$program" --colors hnědá black cerna zelena brown bila
+    in_language "$environment" "a refusal" 1 "" "odpornik: 4 bands show only 2 significant digits. The nearest values they show are 33 ohms and 34 ohms. For this value choose 5 or 6 bands." \
+        "$program" --value 33,5 --bands 4
+    in_language "$environment" "a colour its band does not offer" 1 "" "odpornik: band 1 of 3 has no black, only brown, red, orange, yellow, green, blue, violet, grey, white" \
+        "$program" --colors black red red
+    in_language "$environment" "a wrong use" 2 "" "odpornik: --bands takes a band count of 3 to 6, not '7'" \
+        "$program" --value 4k7 --bands 7
+    in_language "$environment" "--list" 1 'Reference,Qty,Text,Bands,Colours,Value,E series,Reason
+"R1, R2",2,4k7,4,"Yellow, Violet, Red, Gold",R= 4.7 kiloohms 5%,"E6, E12, E24, E192",
+C1,1,100n,,,,,"Cannot read '"'100n'"': it is not a value, a tolerance, a temperature coefficient, a size, a power or a voltage. Correct it or leave it out."' \
+        "odpornik: line 3: Cannot read '100n': it is not a value, a tolerance, a temperature coefficient, a size, a power or a voltage. Correct it or leave it out." \
+        "$program" --list "$lists/english.csv"
+    in_language "$environment" "no display" 1 "" "odpornik: needs a graphical desktop, but neither DISPLAY nor WAYLAND_DISPLAY is set" \
+        "$program"
+    run $environment "$program" --help
+    expect "--help with $environment" 0
+    head -n 1 "$out" | grep -q '^Usage:   odpornik' && ! grep -q 'Použití' "$out" ||
+        fail "--help with $environment: $(cat "$out")"
+done
+for environment in "LANG=cs_CZ.UTF-8" "LANG=sk_SK.UTF-8" "LANG=en_US.UTF-8 LANGUAGE=cs"; do
+    in_language "$environment" "--value" 0 "4 proužky: Žlutá, Fialová, Červená, Zlatá
+R= 4,7 kiloohmů 5%
+řady E: E6, E12, E24, E192" "" "$program" --value 4k7
+    in_language "$environment" "a wrong use" 2 "" "odpornik: --bands bere počet proužků 3 až 6, ne „7“ / --bands takes a band count of 3 to 6, not '7'" \
+        "$program" --value 4k7 --bands 7
+done
 
 # A parts list, from a file or standard input, answered as CSV on standard
 # output, a row for each row; a row that cannot be read gets a line on

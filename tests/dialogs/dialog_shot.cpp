@@ -1,10 +1,13 @@
 // Shows one dialog and photographs it: dialog_shot FORM FILE.png, FORM being
 // About, Instruction, PPM or Percentage. Run on an X server with no window
 // manager (scripts/dialog-screenshots.sh), so the picture is the client area.
+// The dialog speaks the desktop's language, as in the program: Czech unless
+// LANGUAGE (or LANG) says otherwise.
 #include "DialogCases.h"
 
 #include "toolkit/controls/TGraphicControl.h"
 #include "toolkit/input/TClickTracker.h"
+#include "toolkit/language/Language.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -16,6 +19,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     RepaintWindowlessControlsOnExpose();
+    UseLanguage(DesktopLanguage());
     if (argc != 3) {
         std::fprintf(stderr, "usage: dialog_shot About|Instruction|PPM|Percentage FILE.png\n");
         return 2;

@@ -8,6 +8,7 @@
 #include "toolkit/controls/TGraphicControl.h"
 #include "toolkit/controls/TLinkLabel.h"
 #include "toolkit/input/TClickTracker.h"
+#include "toolkit/language/Language.h"
 #include "toolkit/look/SystemLook.h"
 
 #include <QApplication>
@@ -81,6 +82,8 @@ private slots:
     void frame();
     void memoText_data();
     void memoText();
+    void englishTexts_data();
+    void englishTexts();
     void textFitsItsBox_data() { AddDialogRows(); }
     void textFitsItsBox();
     void scrollBars_data() { AddDialogRows(); }
@@ -275,6 +278,60 @@ void DialogLayoutTest::memoText()
                                  .arg(shown[line], lines[line])));
     }
     QCOMPARE(shown.size(), lines.size());
+}
+
+void DialogLayoutTest::englishTexts_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("lines"); // the memo's first lines
+
+    QTest::newRow("About") << 0 << QStringLiteral("  About")
+                           << QStringList{"",
+                                          "Odpornik v2.0",
+                                          "",
+                                          "This program is for reading",
+                                          "the value of a resistor",
+                                          "from its colour code.",
+                                          ""};
+    QTest::newRow("Instruction")
+        << 1 << QStringLiteral("  Instructions")
+        << QStringList{
+               "This program reads a resistor's value from the colour code painted on its body.",
+               ""};
+    QTest::newRow("PPM") << 2 << QStringLiteral("  ppm/°C")
+                         << QStringList{"If a resistor has a sixth colour band, the band"};
+    QTest::newRow("Percentage") << 3 << QStringLiteral("  Percentage")
+                                << QStringList{"The number with the percent sign is the permitted"};
+}
+
+// In English each dialog has its English title and text, in the same frame
+// and with the same controls in the same places as in Czech.
+void DialogLayoutTest::englishTexts()
+{
+    QFETCH(int, dialog);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, lines);
+
+    const auto czech = DialogCases[dialog].make();
+    UseLanguage(lgEnglish);
+    const auto english = DialogCases[dialog].make();
+    UseLanguage(lgCzech);
+
+    QCOMPARE(english->windowTitle(), caption);
+    const QStringList shown = MemoOf(english.get())->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(shown.mid(0, lines.size()), lines);
+    QCOMPARE(english->size(), czech->size());
+    for (const QString& name :
+         {QStringLiteral("ScrollBox1"), QStringLiteral("Memo1"), QStringLiteral("FlatButton1"),
+          QStringLiteral("Label1"), QStringLiteral("Label2")}) {
+        const auto* inCzech = czech->findChild<QWidget*>(name);
+        const auto* inEnglish = english->findChild<QWidget*>(name);
+        QCOMPARE(bool(inEnglish), bool(inCzech));
+        if (inCzech)
+            QCOMPARE(inEnglish->geometry(), inCzech->geometry());
+    }
+    QCOMPARE(ButtonOf(english.get())->Caption(), QStringLiteral("OK"));
 }
 
 void DialogLayoutTest::textFitsItsBox()

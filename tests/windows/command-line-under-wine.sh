@@ -3,7 +3,10 @@
 # answers to --version, --value, --colors and --list, and its refusals, are
 # those of the Linux build, byte for byte (UTF-8 into a pipe, "Žlutá" and
 # all), with the same exit codes: a parts list read from a file with a Czech
-# name and from standard input, CRLF and all.
+# name and from standard input, CRLF and all. In both languages: English for
+# a user in English, Czech (with English after the Czech on an error line)
+# for a user in Czech. Wine takes the Windows user's language from LANG, as
+# it is when each program starts; the Linux program reads the same LANG.
 #
 #   command-line-under-wine.sh ZIP LINUX_PROGRAM WORKDIR
 set -euo pipefail
@@ -35,13 +38,14 @@ windows_program=$(find "$work/unpacked" -name odpornik.exe)
 WINEPREFIX=$(bounded 300 "the Wine prefix" "$root/scripts/wine-prefix.sh" "$work/wine-prefix")
 export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
-unset DISPLAY WAYLAND_DISPLAY
+unset DISPLAY WAYLAND_DISPLAY LANGUAGE LC_ALL LC_MESSAGES
 bounded 30 "the Wine server" wineserver -p
 trap 'timeout 20 wineserver -k 2>/dev/null || true' EXIT
 
 # Each case: the arguments, one a line, blank line between cases.
 cases=(
     "--version"
+    "--help"
     "--value|4k7"
     "--value|R47"
     "--value|10k 1% 50ppm"
@@ -67,27 +71,40 @@ cp "$root/tests/app/parts-list.csv" "$work/součástky.csv"
 cd "$work"
 printf 'Value;Ref\r\n4k7 J;R1\r\n10k 1%%;"R2;R4"\r\n0R;R3\r\n' >"$work/stdin.csv"
 checked=0
+for language in en_US.UTF-8 cs_CZ.UTF-8; do
 for case in "${cases[@]}"; do
     IFS='|' read -r -a arguments <<<"$case"
     input=/dev/null
     [ "${arguments[*]}" = "--list -" ] && input=$work/stdin.csv
     linux_status=0
     windows_status=0
-    bounded 20 "the Linux program with ${arguments[*]}" \
-        "$linux_program" "${arguments[@]}" <"$input" >"$work/linux.out" 2>"$work/linux.err" ||
-        linux_status=$?
-    bounded 60 "the Windows program under Wine with ${arguments[*]}" \
-        wine "$windows_program" "${arguments[@]}" <"$input" >"$work/windows.out" \
-        2>"$work/windows.err" || windows_status=$?
+    bounded 20 "the Linux program with ${arguments[*]} in $language" \
+        env LANG=$language "$linux_program" "${arguments[@]}" <"$input" >"$work/linux.out" \
+        2>"$work/linux.err" || linux_status=$?
+    bounded 60 "the Windows program under Wine with ${arguments[*]} in $language" \
+        env LANG=$language wine "$windows_program" "${arguments[@]}" <"$input" \
+        >"$work/windows.out" 2>"$work/windows.err" || windows_status=$?
     # Wine's own words on standard error (a missing 32-bit Wine) are not the
     # program's: only the program's lines, which start with its name.
     grep '^odpornik:' "$work/windows.err" >"$work/windows.err.own" || true
+    what="${arguments[*]} in $language"
     [ "$windows_status" -eq "$linux_status" ] ||
-        fail "${arguments[*]}: exit code $windows_status under Wine, $linux_status on Linux"
+        fail "$what: exit code $windows_status under Wine, $linux_status on Linux"
     cmp -s "$work/windows.out" "$work/linux.out" ||
-        fail "${arguments[*]}: standard output differs: '$(cat "$work/windows.out")' against '$(cat "$work/linux.out")'"
+        fail "$what: standard output differs: '$(cat "$work/windows.out")' against '$(cat "$work/linux.out")'"
     cmp -s "$work/windows.err.own" "$work/linux.err" ||
-        fail "${arguments[*]}: standard error differs: '$(cat "$work/windows.err.own")' against '$(cat "$work/linux.err")'"
+        fail "$what: standard error differs: '$(cat "$work/windows.err.own")' against '$(cat "$work/linux.err")'"
     checked=$((checked + 1))
 done
-echo "PASS: $checked command lines answer under Wine as on Linux"
+    # Each language is the one asked for, not the same one twice.
+    case $language in
+    en_*) expected="4 bands: Yellow" ;;
+    *) expected="4 proužky: Žlutá" ;;
+    esac
+    bounded 60 "the Windows program under Wine in $language" \
+        env LANG=$language wine "$windows_program" --value 4k7 </dev/null >"$work/windows.out" \
+        2>/dev/null || true
+    grep -q "^$expected" "$work/windows.out" ||
+        fail "in $language under Wine: '$(cat "$work/windows.out")', expected '$expected ...'"
+done
+echo "PASS: $checked command lines answer under Wine as on Linux, in English and in Czech"
