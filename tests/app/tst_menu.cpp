@@ -1,13 +1,27 @@
 // The main menu: captions with their access keys, hints and enabled states,
-// and "Konec" on the bar, which ends the program at once.
+// in Czech and in English, and "Konec" on the bar, which ends the program at
+// once.
 #include "TMainWindowTest.h"
 
 #include "toolkit/hints/Hint.h"
+#include "toolkit/language/Language.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
+
+namespace {
+
+// The program speaks English while it lives; the window makes its texts when
+// it is first shown.
+struct TInEnglish
+{
+    TInEnglish() { UseLanguage(lgEnglish); }
+    ~TInEnglish() { UseLanguage(lgCzech); }
+};
+
+} // namespace
 
 class TestMenu : public TMainWindowTest
 {
@@ -16,6 +30,9 @@ class TestMenu : public TMainWindowTest
 private slots:
     void items_data();
     void items();
+    void englishItems_data();
+    void englishItems();
+    void altEClosesInEnglish();
     void menuLevels();
     void konecOnTheBarClosesAtOnce();
     void altKClosesAtOnce();
@@ -84,6 +101,60 @@ void TestMenu::items()
     QVERIFY(action->shortcut().isEmpty());
     QVERIFY(!action->isCheckable());
     QVERIFY(action->icon().isNull());
+}
+
+// In English the access keys are the English captions' own, unique within
+// each menu as the Czech ones are.
+void TestMenu::englishItems_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("text"); // '&' before the access key
+    QTest::addColumn<QString>("hint");
+
+    const struct
+    {
+        const char* item;
+        const char* text;
+        const char* hint;
+    } rows[] = {
+        {"Monosti1", "&Options", "  Options"},
+        {"N3prouky1", "&3 bands", "  3 bands"},
+        {"N6prouk1", "&6 bands", "  6 bands"},
+        {"Oprogramu1", "&Help", "  Help"},
+        {"Nvodkpouit1", "&Instructions", "  Instructions"},
+        {"Coznamen1", "&What is ...", "What is ..."},
+        {"Hodnotaseznakem1", "&A value with %", "What a value with % means"},
+        {"HodnotaseznakyPPMC1", "A &value with ppm/°C", "What a value with PPM/°C means"},
+        {"Oprogramu2", "&About", "  About"},
+        {"Konec1", "&Exit", "  Exit"},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.item) << row.item << QString::fromUtf8(row.text)
+                                << QString::fromUtf8(row.hint);
+}
+
+void TestMenu::englishItems()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, text);
+    QFETCH(QString, hint);
+
+    const TInEnglish inEnglish;
+    TMainWindowProbe english;
+    QVERIFY(english.Ready());
+    auto* action = english.Find<QAction>(item);
+    QVERIFY(action);
+    QCOMPARE(action->text(), text);
+    QCOMPARE(HintOf(action), hint);
+}
+
+void TestMenu::altEClosesInEnglish()
+{
+    const TInEnglish inEnglish;
+    TMainWindowProbe english;
+    QVERIFY(english.Ready());
+    QTest::keyClick(&english.Window(), Qt::Key_E, Qt::AltModifier);
+    QVERIFY(!english.Window().isVisible());
 }
 
 void TestMenu::menuLevels()
