@@ -55,6 +55,9 @@ packages=(
     at-spi2-core python3-pyatspi orca speech-dispatcher xclip
     # input sent through XTEST with no gap between events
     python3-xlib
+    # the locales' sources, from which the tests compile the English and
+    # Czech locales that Orca and Wine take the user's language from
+    locales
     # installing and packaging: the validators, the Debian package tools and
     # the MinGW resource compiler that checks the Windows resource script
     desktop-file-utils appstream dpkg-dev file lintian binutils-mingw-w64-x86-64

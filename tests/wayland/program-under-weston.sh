@@ -3,7 +3,12 @@
 # private X server, so that xdotool can hand it keys and clicks (weston's
 # headless backend takes none from outside).
 #
-#   program-under-weston.sh PROGRAM SHOTDIR
+#   program-under-weston.sh PROGRAM SHOTDIR [cs|en]
+#
+# The language is the desktop's: cs (the default) sets none, as a session in
+# C does, and the program speaks Czech; en sets LANG=en_US.UTF-8, and the
+# program speaks English: its menus' keys are English (Alt+H, A opens the
+# About box, Alt+E ends it) and so is the About box's title.
 #
 # With WAYLAND_DISPLAY alone the program runs on Wayland: its window is drawn
 # whole; weston maximises it (Super+Shift+M), Qt's own title bar is asked to
@@ -24,6 +29,7 @@ set -euo pipefail
 
 program=$1
 shots=$2
+language=${3:-cs}
 
 # shellcheck source=tests/x11/x-session.sh
 source "$(dirname "$0")/../x11/x-session.sh"
@@ -32,6 +38,14 @@ run_limit=270 # seconds for the whole run; CTest ends it at 300
 in_private_x_session "$@"
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# What the program says on the desktop of the run, and its menus' keys.
+case $language in
+cs) LANG=C.UTF-8 help=p about=o about_title="  O programu" exit_key=alt+k ;;
+en) LANG=en_US.UTF-8 help=h about=a about_title="  About" exit_key=alt+e ;;
+*) fail "no language '$language': cs or en" ;;
+esac
+export LANG
+unset LANGUAGE LC_ALL LC_MESSAGES
 private_home
 mkdir -p "$shots"
 runtime=$XDG_RUNTIME_DIR
@@ -209,14 +223,14 @@ menu_shown() { # its first item highlighted
 }
 configured=$(said 'xdg_popup@[0-9]*.configure(')
 dismissed=$(said 'xdg_popup@[0-9]*.popup_done()')
-xdotool keydown alt keydown p
-until_true 200 menu_answered "$configured" "$dismissed" || fail "Alt+P made no menu within 10 s"
-xdotool keyup p keyup alt
-until_true 200 menu_shown || fail "Alt+P opened no menu within 10 s"
-xdotool key --clearmodifiers o
+xdotool keydown alt keydown $help
+until_true 200 menu_answered "$configured" "$dismissed" || fail "Alt+${help^^} made no menu within 10 s"
+xdotool keyup $help keyup alt
+until_true 200 menu_shown || fail "Alt+${help^^} opened no menu within 10 s"
+xdotool key --clearmodifiers $about
 dialog_shown() { dead_or "with a dialog"; ok_button >/dev/null; }
-until_true 200 dialog_shown || fail "Alt+P, O showed no About box within 10 s"
-[ "$(grep -c 'set_title("  O programu")' "$protocol")" -eq 1 ] || fail "no toplevel titled '  O programu'"
+until_true 200 dialog_shown || fail "Alt+${help^^}, ${about^^} showed no About box within 10 s"
+[ "$(grep -c -F "set_title(\"$about_title\")" "$protocol")" -eq 1 ] || fail "no toplevel titled '$about_title'"
 convert "$shot" "$shots/about-on-weston.png"
 read -r okX okY <<<"$(ok_button)"
 click_at $((okX + 96)) $((okY + 40))
@@ -248,14 +262,15 @@ pasted_4k7 || pasted_4k7 || pasted_4k7 ||
     fail "Ctrl+V of 4k7 from the Wayland clipboard painted no violet second band in three tries of 5 s"
 marker_is 208 FF0000 || fail "Ctrl+V of 4k7 from the Wayland clipboard painted no red third band"
 
-# Alt+K: weston gives the keys back to the main window, and "Konec" ends it.
-xdotool key --clearmodifiers alt+k
-until_true 200 eval '! alive' || fail "Alt+K did not end the program within 10 s"
+# Alt+K (Alt+E in English): weston gives the keys back to the main window,
+# and "Konec" ("Exit") ends it.
+xdotool key --clearmodifiers $exit_key
+until_true 200 eval '! alive' || fail "$exit_key did not end the program within 10 s"
 status=0
 wait "$pid" || status=$?
 pid=
 [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
-echo "PASS on Wayland: drawn, maximise and full screen undone, clicks, a dialog, a pasted value, Alt+K"
+echo "PASS on Wayland ($language): drawn, maximise and full screen undone, clicks, a dialog, a pasted value, $exit_key"
 
 # With DISPLAY as well (a Wayland desktop with XWayland), the program goes to
 # X11, where its window stands in the middle of the screen.
@@ -267,7 +282,7 @@ eval "$(xdotool getwindowgeometry --shell "$x_window")" # X, Y, WIDTH, HEIGHT
 echo "with DISPLAY and WAYLAND_DISPLAY: X11 window ${WIDTH}x$HEIGHT at $X,$Y"
 [ "$WIDTH" -eq 449 ] && [ $((X - (1024 - WIDTH) / 2)) -ge -1 ] && [ $((X - (1024 - WIDTH) / 2)) -le 1 ] ||
     fail "the X11 window is not 449 wide in the middle of the screen"
-alt_k_ends_program "$x_window"
+key_ends_program $exit_key "$x_window"
 
 # With DISPLAY naming an X server that is not there, Wayland after all. (The
 # keys go back to weston first: handing them over while it shows a window
@@ -284,8 +299,8 @@ on_wayland() {
 until_true 200 on_wayland || fail "with DISPLAY=:$dead and WAYLAND_DISPLAY no window on Wayland within 10 s"
 has_keys() { dead_or "with DISPLAY=:$dead" && grep -q 'wl_keyboard@[0-9]*.enter(' "$protocol"; }
 until_true 200 has_keys || fail "weston did not give the window the keys within 10 s"
-xdotool key --clearmodifiers alt+k
-until_true 200 eval '! alive' || fail "Alt+K did not end the program on Wayland within 10 s"
+xdotool key --clearmodifiers $exit_key
+until_true 200 eval '! alive' || fail "$exit_key did not end the program on Wayland within 10 s"
 status=0
 wait "$pid" || status=$?
 pid=

@@ -11,6 +11,11 @@
 #   which the Menu key opens once; the About box opens, its two links open once each with their addresses
 #   (through the shell's "open", caught by a stand-in for the desktop's
 #   opener) and its OK closes it; Alt+K ends the program with exit code 0;
+#   all that on a Czech desktop (LANG=cs_CZ.UTF-8); on an English one
+#   (LANG=en_US.UTF-8) the same clicks copy "R= 1.0 kiloohms 5%" and Alt+E
+#   ends it; in each language the window's texts (menu bar, reading line,
+#   tabs and band headers) are those of the Linux build in that language,
+#   nearer to them than to the other language's;
 # - the installer: it speaks the user's language (its window's title in
 #   English, Czech and Slovak, by LANG), /S installs without a word, the
 #   Start menu has the entry,
@@ -56,6 +61,23 @@ end_wine() {
     within 60 "the Wine processes ending" wineserver -w
 }
 end_wine
+
+# Windows' user interface language, which Qt's QLocale::system() reads
+# (GetUserPreferredUILanguages), is Wine's: the C library's locale for
+# messages (LC_ALL, LC_MESSAGES or LANG) when the C library knows that
+# locale, else US English, as for C; LANGUAGE is not read. Each process
+# reads it at its start, so one Wine server serves both languages. Every
+# program below starts on a desktop in a language of its own, its locale
+# compiled into the work folder, as the machine may have none but C.
+locales=$work/locales
+on_desktop() { # locale: the command that runs a program on a desktop in it
+    compile_locale "$locales" "$1"
+    desktop=(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LOCPATH="$locales" LANG="$1")
+}
+on_desktop cs_CZ.UTF-8
+in_czech=("${desktop[@]}")
+on_desktop en_US.UTF-8
+in_english=("${desktop[@]}")
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 private_home
@@ -141,6 +163,23 @@ cut_picture() { # file
     convert "$shot" -crop "433x68+$((left + 8))+$((top + 32))" +repage "$1"
 }
 
+# The window's texts on the screen shot last, cut out to one file: the menu
+# bar, the reading line, and the tab row with the band headers below it.
+cut_texts() { # file
+    convert "$shot" \
+        \( -clone 0 -crop "449x18+$left+$((top - 18))" +repage \) \
+        \( -clone 0 -crop "449x30+$left+$top" +repage \) \
+        \( -clone 0 -crop "449x60+$left+$((top + 120))" +repage \) \
+        -delete 0 -append "$1"
+}
+# How far apart two such files are: the root mean square of the differences
+# of their pixels, from 0 (the same) to 1, in grey and blurred by two
+# pixels, so that how the letters are smoothed counts for little and which
+# letters stand there for much.
+distance() { # file, file
+    convert "$1" "$2" -colorspace gray -blur 0x2 -metric RMSE -compare -format '%[distortion]' info:
+}
+
 # Starts a program, waits for its main window, clicks the four colours and
 # leaves the reading panel in FILE. The program's process is $pid.
 run_and_click() { # file, command...
@@ -169,7 +208,8 @@ exe=$(find "$work/unpacked" -name odpornik.exe)
 [ -n "$exe" ] || fail "no odpornik.exe in $zip"
 echo "zip holds: $(cd "$(dirname "$exe")" && find . -type f | sort | tr '\n' ' ')"
 
-run_and_click "$shots/picture-wine.png" wine "$exe"
+run_and_click "$shots/picture-wine.png" "${in_czech[@]}" wine "$exe"
+cut_texts "$shots/texts-wine-cs.png"
 echo "main window client ${WIDTH}x$((HEIGHT - menubar)), menu bar $menubar px, at $X,$Y"
 [ "$WIDTH" -eq 449 ] || fail "window width $WIDTH, expected 449"
 [ "$menubar" -eq 18 ] || fail "menu bar $menubar px high, expected 18 (a sans-serif face)"
@@ -274,14 +314,40 @@ click_at $((X + 16 + 96)) $((Y + 232 + 40)) # the middle of "OK"
 until_true 100 eval '! has_window "  O programu"' || fail "the About box's OK did not close it within 5 s"
 alt_k_ends_program "$main"
 
+echo "== the zip on an English desktop"
+run_and_click "$shots/picture-wine-en.png" "${in_english[@]}" wine "$exe"
+cut_texts "$shots/texts-wine-en.png"
+copied_reading "R= 1.0 kiloohms 5%"
+echo "reading on an English desktop: R= 1.0 kiloohms 5%"
+key_ends_program alt+e "$main"
+
 if [ -n "$linux_program" ]; then
     echo "== the same clicks in the Linux build"
-    run_and_click "$shots/picture-linux.png" "$linux_program"
+    run_and_click "$shots/picture-linux.png" "${in_czech[@]}" "$linux_program"
+    cut_texts "$shots/texts-linux-cs.png"
     alt_k_ends_program "$main"
+    run_and_click "$shots/picture-linux-en.png" "${in_english[@]}" "$linux_program"
+    cut_texts "$shots/texts-linux-en.png"
+    key_ends_program alt+e "$main"
     differing=$(compare -metric AE "$shots/picture-linux.png" "$shots/picture-wine.png" \
         "$shots/picture-difference.png" 2>&1 >/dev/null || true)
     echo "reading panel, Wine against Linux: $differing pixels differ"
     [ "$differing" = 0 ] || fail "the reading panel under Wine differs from Linux's in $differing pixels (see $shots)"
+    # Windows draws text its own way (the band headers are not even bold
+    # there), so the texts are not the same pixels as on Linux; in the same
+    # language they are much nearer (about 0.016 here) than in the other
+    # (about 0.057).
+    for pair in cs:en en:cs; do
+        language=${pair%:*} other=${pair#*:}
+        same=$(distance "$shots/texts-wine-$language.png" "$shots/texts-linux-$language.png")
+        across=$(distance "$shots/texts-wine-$language.png" "$shots/texts-linux-$other.png")
+        echo "texts under Wine in $language: $same from Linux's in $language, $across from Linux's in $other"
+        awk -v same="$same" -v across="$across" 'BEGIN { exit !(same != "" && 2 * same < across) }' ||
+            fail "the texts under Wine on a desktop in $language are not those of the Linux build in $language (see $shots)"
+    done
+else
+    [ "$(distance "$shots/texts-wine-cs.png" "$shots/texts-wine-en.png")" != 0 ] ||
+        fail "the window's texts under Wine are the same on an English desktop as on a Czech one"
 fi
 
 # --- Without the font stand-ins -----------------------------------------------
@@ -293,7 +359,7 @@ echo "== the zip without the font stand-ins"
 end_wine
 WINEPREFIX=$(within 300 "the bare Wine prefix" "$root/scripts/wine-prefix.sh" "$work/wine-prefix-bare" bare)
 within 30 "the Wine server" wineserver -p
-wine "$exe" >"$work/program-bare.log" 2>&1 &
+"${in_czech[@]}" wine "$exe" >"$work/program-bare.log" 2>&1 &
 pid=$!
 until_true 1200 has_window '  Odpornik' || fail "no window from the zip's program in a bare prefix within 60 s"
 main=$(visible_window '  Odpornik')
@@ -320,21 +386,15 @@ before=$(find "$WINEPREFIX/drive_c" -path '*/windows' -prune -o -path '*/users' 
 # The installer's pages are NSIS's own, in the language of Windows' user
 # interface, which Wine takes from the locale (LANG here): its window's title
 # says which. Each is ended on its first page, before it installs anything.
-# The locales are compiled into the work folder, as the machine may have
-# none but C.
 installer_titles=(
     "en_US.UTF-8 Odpornik Setup"
     "cs_CZ.UTF-8 Instalace Odpornik"
     "sk_SK.UTF-8 Inštalácia programu Odpornik"
 )
-locales=$work/locales
-mkdir -p "$locales"
 for row in "${installer_titles[@]}"; do
     read -r locale title <<<"$row"
-    [ -d "$locales/$locale" ] ||
-        within 120 "the locale $locale" localedef -i "${locale%.*}" -f UTF-8 "$locales/$locale" ||
-        fail "could not compile the locale $locale (Debian's locales package)"
-    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LOCPATH="$locales" LANG="$locale" wine "$installer" &
+    on_desktop "$locale"
+    "${desktop[@]}" wine "$installer" &
     pid=$!
     until_true 1200 has_window "$title" ||
         fail "no installer window '$title' under LANG=$locale within 60 s; its windows:" \
@@ -362,7 +422,7 @@ within 60 "wine reg query" wine reg query 'HKLM\Software\Odpornik\Odpornik' >/de
 uninstaller=$(value UninstallString | tr -d '"')
 [ -n "$uninstaller" ] || fail "no uninstaller among the installed apps"
 
-wine "$installed/odpornik.exe" &
+"${in_czech[@]}" wine "$installed/odpornik.exe" &
 pid=$!
 until_true 1200 has_window '  Odpornik' || fail "the installed program showed no window within 60 s"
 alt_k_ends_program "$(visible_window '  Odpornik')"
@@ -386,4 +446,4 @@ within 60 "wine reg query" wine reg query "$uninstall_key" >/dev/null 2>&1 &&
     fail "the uninstaller left its entry among the installed apps"
 within 60 "wine reg query" wine reg query 'HKLM\Software\Odpornik' >/dev/null 2>&1 &&
     fail "the uninstaller left the program's registry key"
-echo "PASS: the zip's program (window, pixels, reading, links, About box, Alt+K) and the installer (its language, silent install, start, uninstall)"
+echo "PASS: the zip's program (window, pixels, reading, links, About box, Alt+K; its texts in Czech and English) and the installer (its language, silent install, start, uninstall)"

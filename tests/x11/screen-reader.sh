@@ -54,11 +54,19 @@ start_screen_reader() { # directory for the logs
     export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
     export XDG_CACHE_HOME=$HOME/.cache
     export GSETTINGS_BACKEND=memory
-    export LANG=C.UTF-8
+    # The desktop's language: none (C) unless the script sets one in
+    # $desktop_locale. Only LANG says it, as on a desktop set up in one
+    # language; the program, Orca and speech-dispatcher all read it.
+    export LANG=${desktop_locale:-C.UTF-8}
+    unset LANGUAGE LC_ALL LC_MESSAGES
+    if [ "$LANG" != C.UTF-8 ]; then
+        compile_locale "$logs/locales" "$LANG"
+        export LOCPATH=$logs/locales
+    fi
     chmod 700 "$XDG_RUNTIME_DIR"
     within 20 "the session bus taking the run's environment" \
         dbus-update-activation-environment HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_HOME \
-        XDG_CACHE_HOME GSETTINGS_BACKEND LANG
+        XDG_CACHE_HOME GSETTINGS_BACKEND LANG ${LOCPATH:+LOCPATH}
     local address
     address=$(dbus-send --session --print-reply --reply-timeout=20000 --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress | sed -n 's/^ *string "\(.*\)"$/\1/p') && [ -n "$address" ] ||
@@ -162,7 +170,7 @@ DefaultModule log
 EOF
     # Orca asks for the language of the locale; every one of them is UTF-8
     # here, as anything else would be recoded to Latin-1 and lose "ů".
-    local languages=""
+    local languages="" language
     for language in c en en-us cs; do
         languages+="GenericLanguage \"$language\" \"$language\" \"utf-8\""$'\n'
         languages+="AddVoice \"$language\" \"MALE1\" \"log\""$'\n'

@@ -69,6 +69,20 @@ end_private_run() {
     rm -rf "$XDG_RUNTIME_DIR"
 }
 
+# The C library knows only the locales generated on the machine, and takes C
+# for any other; Orca (its GTK and Python) and Wine read the user's language
+# through it. A locale is compiled once into a folder of the caller's (from
+# the sources in Debian's locales package) and found there through LOCPATH,
+# so that what the machine has generated does not count.
+compile_locale() { # folder, locale (en_US.UTF-8)
+    [ -d "$1/$2" ] && return 0
+    mkdir -p "$1"
+    rm -rf "$1/.$2"
+    within 120 "the locale $2" localedef -i "${2%.*}" -f UTF-8 "$1/.$2" ||
+        fail "could not compile the locale $2 (Debian's locales package)"
+    mv "$1/.$2" "$1/$2"
+}
+
 fail() {
     echo "FAIL: $*" >&2
     [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
@@ -221,9 +235,13 @@ expect_frame_centred() { # what, window
 # Alt+K runs "Konec": the program ends at once, with exit code 0. Given a
 # window, the keys go to it; without one, to wherever the keyboard focus is.
 alt_k_ends_program() { # [window to give the keys to]
-    [ -n "${1:-}" ] && focus_window "$1"
-    xdotool key --clearmodifiers alt+k
-    until_true 200 eval '! kill -0 "$pid" 2>/dev/null' || fail "Alt+K did not end the program within 10 s"
+    key_ends_program alt+k "$@"
+}
+# The same with the key of the program's language: Alt+E runs "Exit".
+key_ends_program() { # key, [window to give the keys to]
+    [ -n "${2:-}" ] && focus_window "$2"
+    xdotool key --clearmodifiers "$1"
+    until_true 200 eval '! kill -0 "$pid" 2>/dev/null' || fail "$1 did not end the program within 10 s"
     local status=0
     wait "$pid" || status=$?
     pid=
