@@ -5,8 +5,10 @@
 # all), with the same exit codes: a parts list read from a file with a Czech
 # name and from standard input, CRLF and all. In both languages: English for
 # a user in English, Czech (with English after the Czech on an error line)
-# for a user in Czech. Wine takes the Windows user's language from LANG, as
-# it is when each program starts; the Linux program reads the same LANG.
+# for a user in Czech. Wine takes the Windows user's language from the C
+# library's locale for messages (LANG here), as it is when each program
+# starts, where the C library knows that locale, and US English where it
+# does not; the Linux program reads the same LANG.
 #
 #   command-line-under-wine.sh ZIP LINUX_PROGRAM WORKDIR
 set -euo pipefail
@@ -39,6 +41,17 @@ WINEPREFIX=$(bounded 300 "the Wine prefix" "$root/scripts/wine-prefix.sh" "$work
 export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY LANGUAGE LC_ALL LC_MESSAGES
+# The two locales, compiled into the work folder: the machine may know no
+# locale but C.
+export LOCPATH=$work/locales
+for language in en_US.UTF-8 cs_CZ.UTF-8; do
+    [ -d "$LOCPATH/$language" ] && continue
+    mkdir -p "$LOCPATH"
+    rm -rf "$LOCPATH/.$language"
+    bounded 120 "the locale $language" localedef -i "${language%.*}" -f UTF-8 \
+        "$LOCPATH/.$language" || fail "could not compile the locale $language (the locales package)"
+    mv "$LOCPATH/.$language" "$LOCPATH/$language"
+done
 bounded 30 "the Wine server" wineserver -p
 trap 'timeout 20 wineserver -k 2>/dev/null || true' EXIT
 
