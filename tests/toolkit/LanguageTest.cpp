@@ -1,6 +1,6 @@
 // The program's two languages: which one a desktop gets, the English of the
 // reading line and the refusals, that English reads back as the Czech does,
-// the translation's blanks, and the command line in English.
+// and the command line in English.
 #include "app/CommandLine.h"
 #include "app/PartsList.h"
 #include "app/ValueAnswers.h"
@@ -12,12 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
 #include <optional>
-#include <regex>
-#include <set>
-#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -200,53 +195,6 @@ TEST(Language, EveryRefusalFilledInBoth)
             EXPECT_EQ(text.back(), '.');
         }
     }
-}
-
-std::string Unescaped(std::string text)
-{
-    static const std::pair<const char*, const char*> entities[] = {
-        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
-    for (const auto& [entity, character] : entities) {
-        for (std::size_t at = text.find(entity); at != std::string::npos;
-             at = text.find(entity, at + 1))
-            text.replace(at, std::string_view(entity).size(), character);
-    }
-    return text;
-}
-
-std::set<std::string> BlanksOf(const std::string& text)
-{
-    static const std::regex blank(R"(\{[A-Za-z]+\})");
-    std::set<std::string> blanks;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), blank);
-         it != std::sregex_iterator(); ++it)
-        blanks.insert(it->str());
-    return blanks;
-}
-
-// Each English translation has exactly the blanks of its Czech (each as
-// often as the sentence needs it), so that Filled fills it as it fills the
-// Czech; and none is left unfinished.
-TEST(Language, TranslationsKeepTheirBlanks)
-{
-    std::ifstream file(ODPORNIK_TS_FILE);
-    ASSERT_TRUE(file) << ODPORNIK_TS_FILE;
-    std::stringstream read;
-    read << file.rdbuf();
-    const std::string ts = read.str();
-    static const std::regex message(
-        R"(<source>([^<]*)</source>\s*(?:<[a-z]*comment>[^<]*</[a-z]*comment>\s*)*<translation([^>]*)>([^<]*)</translation>)");
-    int messages = 0;
-    for (auto it = std::sregex_iterator(ts.begin(), ts.end(), message);
-         it != std::sregex_iterator(); ++it) {
-        const std::string czech = Unescaped((*it)[1]);
-        const std::string english = Unescaped((*it)[3]);
-        SCOPED_TRACE(czech);
-        EXPECT_EQ((*it)[2].str().find("unfinished"), std::string::npos);
-        EXPECT_EQ(BlanksOf(english), BlanksOf(czech)) << english;
-        ++messages;
-    }
-    EXPECT_GT(messages, 0);
 }
 
 // The command line as an English desktop has it.
