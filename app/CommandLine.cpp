@@ -210,7 +210,9 @@ std::string Help()
     std::string help = Paragraph(UsageLines) + "\n" + Paragraph(About) + "\n";
     for (const THelpOption& row : HelpOptions)
         help += OptionLine(row);
-    help += "\n" + Paragraph(ValueHelp) + "\n";
+    help += '\n';
+    help += Paragraph(ValueHelp);
+    help += '\n';
     help += Paragraph(ListHelp, {{"{reference}", PartsListColumn(plReference)},
                                  {"{quantity}", PartsListColumn(plQuantity)},
                                  {"{text}", PartsListColumn(plText)},
@@ -219,7 +221,11 @@ std::string Help()
                                  {"{value}", PartsListColumn(plValue)},
                                  {"{series}", PartsListColumn(plSeries)},
                                  {"{reason}", PartsListColumn(plReason)}});
-    help += "\n" + Pair(ExamplesHeading) + ":\n" + Worded(*g_program, Examples) + "\n\n";
+    help += '\n';
+    help += Pair(ExamplesHeading);
+    help += ":\n";
+    help += Worded(*g_program, Examples);
+    help += "\n\n";
     help += Wrapped(Pair(ExitCodeWords) + ": 0; 1 " + Pair(CannotShowWords) + " (" +
                     Pair(AnyRowWords) + "); 2 " + Pair(WrongUseWords) + " (" +
                     Pair(UnreadableListWords) + ").");
